@@ -1,0 +1,16 @@
+# Gathers everything the game reads into assets/ beside the binary, and installs it.
+# Pictures and sounds are made from their sources; data and texts are used as they stand.
+
+set(CORVANE_ASSETS ${PROJECT_BINARY_DIR}/assets)
+set(CORVANE_INSTALLED_ASSETS ${CMAKE_INSTALL_DATADIR}/corvane)
+file(MAKE_DIRECTORY ${CORVANE_ASSETS})
+
+add_custom_target(corvane_assets ALL)
+
+foreach(folder data text)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${CORVANE_ASSETS}/${folder} SYMBOLIC)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/${folder} DESTINATION ${CORVANE_INSTALLED_ASSETS})
+endforeach()
+
+include(cmake/Art.cmake OPTIONAL)
+include(cmake/Sound.cmake OPTIONAL)

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "engine/math/colour.h"
+#include "engine/math/curve.h"
+#include "engine/math/gradient.h"
+#include "engine/math/rect.h"
+#include "engine/system/files.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace corvane::engine {
+
+/// One value of a JSON document that is being read or written. A struct names its properties once, for both ways:
+///
+///     void Properties(Archive& archive)
+///     {
+///         archive("hour", hour);
+///         archive.Require(hour >= 0 && hour < 24, "hour", "is no hour of the day");
+///     }
+///
+/// Anything wrong with what is read throws FileError, naming the document, the field and the problem.
+class Archive {
+public:
+    /// Data files must hold every property that is not Optional. In records a missing one keeps its default.
+    enum class Kind { Data, Record };
+
+    static void Read(std::string_view text, std::string_view documentName, Kind kind,
+                     const std::function<void(Archive&)>& transfer);
+    static std::string Write(const std::function<void(Archive&)>& transfer);
+
+    bool IsReading() const { return output == nullptr; }
+
+    template <class T>
+    void operator()(std::string_view property, T& field)
+    {
+        if (auto member = Member(property, kind == Kind::Data))
+            Transfer(*member, field);
+    }
+
+    template <class T>
+    void Optional(std::string_view property, T& field)
+    {
+        if (auto member = Member(property, false))
+            Transfer(*member, field);
+    }
+
+    /// An enumeration kept under its name; `names` is in the order of its values.
+    template <class Enum>
+    void Named(std::string_view property, Enum& field, std::span<const std::string_view> names)
+    {
+        if (auto member = Member(property, kind == Kind::Data))
+            field = static_cast<Enum>(member->Choice(static_cast<std::size_t>(field), names));
+    }
+
+    /// Refuses what was read unless `holds`. Writing is never refused.
+    void Require(bool holds, std::string_view property, std::string_view problem) const;
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    // The rest is for the Transfer functions.
+    void Value(bool& value);
+    void Value(int& value);
+    void Value(std::int64_t& value);
+    void Value(float& value);
+    void Value(std::string& value);
+    std::size_t Choice(std::size_t chosen, std::span<const std::string_view> names);
+    /// Whether the value is null; when writing, it is made null if `isNull`.
+    bool Null(bool isNull);
+    /// False when a record has null in its place.
+    bool BeginObject();
+    std::vector<std::string> PropertyNames() const;
+    /// Returns the number of elements: `size` when writing.
+    std::size_t BeginList(std::size_t size);
+    Archive Element(std::size_t position);
+    void End(char bracket);
+
+private:
+    Archive() = default;
+
+    std::optional<Archive> Member(std::string_view property, bool required);
+    Archive Child(const nlohmann::json* childInput) const;
+    std::string Where() const;
+
+    const nlohmann::json* input = nullptr;
+    std::string* output = nullptr;
+    Kind kind = Kind::Record;
+    const Archive* parent = nullptr;
+    /// The property's name, the document's at the top, or empty for an element of a list.
+    std::string_view label;
+    std::size_t index = 0;
+};
+
+// A further type can be stored once it has a Transfer function, here or in its own namespace.
+
+/// [x, y]
+void Transfer(Archive& archive, Vec2& value);
+/// {"centre": [x, y], "size": [width, height]}
+void Transfer(Archive& archive, Rect& value);
+/// "#RRGGBB" or "#RRGGBBAA"
+void Transfer(Archive& archive, Colour& value);
+/// [[time, value], ...] joined by straight lines, or [[time, value, inTangent, outTangent], ...]
+void Transfer(Archive& archive, Curve& value);
+/// [{"time": 0.5, "colour": "#RRGGBB"}, ...]
+void Transfer(Archive& archive, Gradient& value);
+
+template <class T>
+void Transfer(Archive& archive, T& value)
+{
+    if constexpr (std::is_enum_v<T>) {
+        int number = static_cast<int>(value);
+        archive.Value(number);
+        value = static_cast<T>(number);
+    } else if constexpr (requires { archive.Value(value); }) {
+        archive.Value(value);
+    } else if (archive.BeginObject()) {
+        value.Properties(archive);
+        archive.End('}');
+    }
+}
+
+template <class T>
+void Transfer(Archive& archive, std::optional<T>& value)
+{
+    if (archive.Null(!value))
+        value.reset();
+    else
+        Transfer(archive, value ? *value : value.emplace());
+}
+
+template <class T>
+void TransferElements(Archive& archive, std::span<T> values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        Archive element = archive.Element(i);
+        Transfer(element, values[i]);
+    }
+    archive.End(']');
+}
+
+template <class T>
+void Transfer(Archive& archive, std::vector<T>& values)
+{
+    values.resize(archive.BeginList(values.size()));
+    TransferElements<T>(archive, values);
+}
+
+template <class T, std::size_t SIZE>
+void Transfer(Archive& archive, std::array<T, SIZE>& values)
+{
+    if (archive.BeginList(SIZE) != SIZE)
+        archive.Fail("must have " + std::to_string(SIZE) + " entries");
+    TransferElements<T>(archive, values);
+}
+
+template <class T, class Order>
+void Transfer(Archive& archive, std::map<std::string, T, Order>& values)
+{
+    if (!archive.BeginObject())
+        return;
+    for (std::string& property : archive.PropertyNames())
+        values.try_emplace(std::move(property));
+    for (auto& [property, value] : values)
+        archive.Optional(property, value);
+    archive.End('}');
+}
+
+template <class T>
+std::string ToJson(T& value)
+{
+    return Archive::Write([&](Archive& archive) { Transfer(archive, value); });
+}
+
+template <class T>
+T FromJson(std::string_view text, std::string_view documentName, Archive::Kind kind = Archive::Kind::Record)
+{
+    T value{};
+    Archive::Read(text, documentName, kind, [&](Archive& archive) { Transfer(archive, value); });
+    return value;
+}
+
+/// Reads assets/data/`fileName`. Keep the result in the static of a `Get` function, so that it is read once.
+template <class T>
+T LoadData(const std::string& fileName)
+{
+    const std::filesystem::path file = AssetPath("data/" + fileName);
+    return FromJson<T>(ReadFile(file), file.string(), Archive::Kind::Data);
+}
+
+} // namespace corvane::engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/stage.h"
+
+#include <filesystem>
+#include <string>
+
+namespace corvane::engine {
+
+/// The window, and the loop that feeds the stage with input and time and draws it.
+class Application {
+public:
+    struct Options {
+        std::string title;
+        /// The name of a sprite.
+        std::string icon;
+        /// In window pixels; zero picks 540 by 960, or less on a small desktop.
+        glm::ivec2 size{};
+        /// Opens no window. The renderer is then made off screen, when something is first drawn.
+        bool headless = false;
+    };
+
+    /// Throws std::runtime_error with one plain line when there is no display or an asset is missing.
+    explicit Application(const Options& options);
+    ~Application();
+
+    Stage& GetStage();
+
+    /// Runs frames at the target rate until the window is closed or the process is told to end; both reach the
+    /// stage as a loss of focus. Out of focus no frames run and the process sleeps.
+    void Run();
+    /// One frame without drawing: input, the canvas's pointers, then the stage. Nothing while out of focus.
+    void Step(float realStep);
+    /// Draws the world and the canvas, and waits for the result.
+    void Draw();
+    /// Draws, and writes the picture as a PNG. Throws FileError.
+    void SaveScreenshot(const std::filesystem::path& file);
+    /// As the window would: losing focus also cancels every touch.
+    void SetFocus(bool focused);
+
+    /// Between window pixels and screen positions, which differ by the side bars.
+    Vec2 WindowToScreen(Vec2 pixel) const;
+    Vec2 ScreenToWindow(Vec2 pixel) const;
+
+    /// Tells the player in a window why the game cannot go on, until it is dismissed. Does nothing without a display.
+    static void ShowFailure(const std::string& title, const std::string& message);
+};
+
+} // namespace corvane::engine

@@ -1,0 +1,63 @@
+#include "engine/system/log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+#include <array>
+
+namespace corvane::engine::Log {
+
+namespace {
+
+constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+constexpr std::array KIND_NAMES = {"info", "warning", "error", "exception"};
+constexpr const char* PATTERN = "%H:%M:%S %v";
+
+std::function<void(Kind, const std::string&)> redirection;
+int errorCount = 0;
+
+spdlog::logger& Logger()
+{
+    static spdlog::logger logger = [] {
+        spdlog::logger made("corvane", std::make_shared<spdlog::sinks::stderr_sink_st>());
+        made.set_pattern(PATTERN);
+        made.flush_on(spdlog::level::info);
+        // A full disk is the save's to report; the log would only repeat it for every line.
+        made.set_error_handler([](const std::string&) {});
+        return made;
+    }();
+    return logger;
+}
+
+} // namespace
+
+void Write(Kind kind, const std::string& line)
+{
+    errorCount += kind >= Kind::Error;
+    if (redirection)
+        redirection(kind, line);
+    else
+        Logger().info("[{}] {}", KIND_NAMES[static_cast<std::size_t>(kind)], line);
+}
+
+void OpenFile(const std::filesystem::path& file)
+{
+    Logger().sinks().resize(1);
+    if (file.empty())
+        return;
+    Logger().sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, MAX_FILE_BYTES, 1));
+    Logger().set_pattern(PATTERN);
+}
+
+void Redirect(std::function<void(Kind, const std::string&)> listener)
+{
+    redirection = std::move(listener);
+}
+
+int ErrorCount()
+{
+    return errorCount;
+}
+
+} // namespace corvane::engine::Log

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace corvane::engine {
+
+/// The root of a scene's widgets. It covers the screen, scaled so that the whole reference size fits: it is at
+/// least 1080 wide and at least 1920 high.
+class Canvas : public Widget {
+public:
+    Canvas();
+
+    static Canvas* Main();
+    /// Whether a touch at this screen pixel would land on a widget instead of the world.
+    static bool Covers(Vec2 pixel);
+
+    /// Screen pixels to a reference pixel.
+    float PixelScale() const;
+    /// The topmost widget at a screen pixel that takes touches.
+    Widget* WidgetAt(Vec2 pixel);
+    /// Hands this frame's touches and wheel to the widgets. The application calls it ahead of the stage's frame.
+    void RoutePointers();
+};
+
+} // namespace corvane::engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/graphics/text_style.h"
+#include "engine/ui/widget.h"
+
+#include <string>
+
+namespace corvane::engine {
+
+/// UTF-8 text on the screen. It is laid out again only when its text, style or size changes. Text that does not
+/// fit is drawn smaller, and as a last resort ends in an ellipsis: it never leaves the widget.
+class Label : public Widget {
+public:
+    Label(std::string text, TextStyle style, Align align = Align::Start);
+
+    void SetText(std::string newText);
+    const std::string& GetText() const;
+    Vec2 PreferredSize(float width) const override;
+
+    TextStyle style;
+    Align align;
+    Align verticalAlign = Align::Centre;
+    /// Breaks lines between words. A line feed always breaks.
+    bool wraps = false;
+    /// Shows only so many characters, laid out as part of the whole text; negative shows all.
+    int visibleCharacters = -1;
+};
+
+} // namespace corvane::engine
