@@ -1,0 +1,48 @@
+#include "engine/text/locale.h"
+
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+
+#include <memory>
+
+namespace corvane::engine {
+
+namespace {
+
+std::string ToUtf8(const icu::UnicodeString& text)
+{
+    std::string bytes;
+    return text.toUTF8String(bytes);
+}
+
+} // namespace
+
+std::string SystemLanguage()
+{
+    return icu::Locale::getDefault().getLanguage();
+}
+
+std::string FormatDateTime(std::chrono::system_clock::time_point moment)
+{
+    // The digits and month names of other languages may be missing from the typefaces.
+    const icu::Locale locale = SystemLanguage() == "en" ? icu::Locale::getDefault() : icu::Locale::getUK();
+    const std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale));
+    icu::UnicodeString text;
+    if (format)
+        format->format(std::chrono::duration<UDate, std::milli>(moment.time_since_epoch()).count(), text);
+    // Nor do they have the narrow space that comes before "AM".
+    return ToUtf8(text.findAndReplace(u"\u202F", u" "));
+}
+
+std::string ToUpper(std::string_view text)
+{
+    return ToUtf8(icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()));
+}
+
+int CountCharacters(std::string_view text)
+{
+    return icu::UnicodeString::fromUTF8(text).countChar32();
+}
+
+} // namespace corvane::engine

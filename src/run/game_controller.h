@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/constants/global_variables.h"
+#include "core/singleton.h"
+
+#include <vector>
+
+namespace corvane {
+
+class TacticalPackage;
+class TouchButton;
+struct ResourceStruct;
+struct TacticalListing;
+
+/// The state of the run as a whole: running, paused or over; its speed and difficulty; the crates lying about.
+class GameController : public Singleton<GameController> {
+public:
+    explicit GameController(const Rect& gameViewBounds);
+
+    /// With `backEndOnly` the time-scale listeners are not told, so no pause menu comes or goes.
+    void PauseGame(bool backEndOnly) { SetPaused(true, backEndOnly); }
+    /// Always resumes at normal speed.
+    void UnpauseGame(bool backEndOnly) { SetPaused(false, backEndOnly); }
+    // None of these does anything while the game is paused.
+    void StartFastForward() { SetSpeed(GlobalVariables::FAST_FORWARD_MULT); }
+    void StopFastForward() { SetSpeed(1); }
+    void ToggleFastForward();
+
+    /// Ends the run and saves, unless it is over already.
+    void GameOver();
+    /// Takes an ended run on to the next morning, at a lower difficulty and with food in store.
+    void ContinueAfterBreach();
+    /// Deletes the slot and leaves for the tutorial.
+    void RestartGame();
+    void ReturnToMenu();
+
+    void SetDifficultyValue(int difficulty) { Difficulty = difficulty; }
+    void ResetDifficultyValue() { Difficulty = 0; }
+    void IncrementDifficultyValue() { ++Difficulty; }
+
+    /// Recruits the listing's people, drops its crate and saves.
+    void CreateTacticalPackage(const TacticalListing& tacticalListing);
+    void LoadTacticalPackage(const ResourceStruct& resources, Vec2 pos, float zRot);
+    const std::vector<Ref<TacticalPackage>>& GetTacticalPackages() const { return tacticalPackages; }
+    void RemoveTacticalPackage(TacticalPackage* package);
+
+    void OnEasterEggFound();
+
+    template <class Owner, class Listener>
+    void AddTimeScaleListener(Owner* owner, Listener listener, bool executeImmediately = false)
+    {
+        onTimeScaleChange.Add(owner, listener, executeImmediately, Time::Scale(), false);
+    }
+    /// The immediate call is only made if the run is over.
+    template <class Owner, class Listener>
+    void AddGameOverListener(Owner* owner, Listener listener, bool executeImmediately = false)
+    {
+        onGameOver.Add(owner, listener, executeImmediately && IsGameOver);
+    }
+    void RemoveGameOverListener(const Node* owner) { onGameOver.Remove(owner); }
+    template <class Owner, class Listener>
+    void AddContinueListener(Owner* owner, Listener listener)
+    {
+        onContinue.Add(owner, listener);
+    }
+
+    /// The extent of the world.
+    Rect GameViewBounds;
+    bool IsGamePaused = false;
+    bool IsGameOver = false;
+    /// Sizes the nights. It rises by one each morning.
+    int Difficulty = GlobalVariables::STARTING_DIFFICULTY;
+
+    /// Disabled during a pause. Without an interface there are none.
+    Ref<TouchButton> toggleFastForwardButton;
+    Ref<TouchButton> holdFastForwardButton;
+
+    /// Gives the new time scale, and whether it was set by a load, which it never is.
+    Event<float, bool> onTimeScaleChange;
+    Event<> onGameOver;
+    Event<> onContinue;
+    /// Asks the screen to show a caption and a picture, with the caption's colour and the picture's pivot.
+    Event<const std::string&, Sprite, Colour, Vec2> pictureFound;
+
+private:
+    void OnStart() override;
+    void SetPaused(bool paused, bool backEndOnly);
+    void SetSpeed(float timeScale);
+
+    std::vector<Ref<TacticalPackage>> tacticalPackages;
+};
+
+} // namespace corvane

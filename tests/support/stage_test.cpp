@@ -1,0 +1,67 @@
+#include "support/stage_test.h"
+
+#include "core/text/localisation_manager.h"
+#include "engine/data/preferences.h"
+#include "engine/input/input.h"
+
+#include <cstdlib>
+
+namespace corvane::test {
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "corvane-test-XXXXXX";
+    path = mkdtemp(pattern.data());
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    remove_all(path);
+}
+
+StageTest::StageTest()
+{
+    Log::Redirect([this](Log::Kind kind, const std::string& line) { logged.emplace_back(kind, line); });
+    engine::SeedRandom(1);
+    engine::Input::Reset();
+    engine::Preferences::Open(dataFolder.path / "preferences.json");
+    stage.Persistent().Add<LocalisationManager>();
+}
+
+StageTest::~StageTest()
+{
+    Log::Redirect({});
+    for (const auto& [kind, line] : logged)
+        EXPECT_LT(kind, Log::Kind::Error) << "logged: " << line;
+}
+
+void StageTest::RunFrames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        engine::Input::BeginFrame();
+        stage.RunFrame(FRAME);
+    }
+}
+
+void StageTest::RunFor(float seconds)
+{
+    RunFrames(static_cast<int>(std::lround(seconds / FRAME)));
+}
+
+bool StageTest::RunUntil(const std::function<bool()>& condition, float seconds)
+{
+    for (long frames = std::lround(seconds / FRAME); !condition(); --frames) {
+        if (frames == 0)
+            return false;
+        RunFrames(1);
+    }
+    return true;
+}
+
+int StageTest::TakeLogged(std::string_view text)
+{
+    const auto matches = [text](const auto& entry) { return entry.second.find(text) != std::string::npos; };
+    return static_cast<int>(std::erase_if(logged, matches));
+}
+
+} // namespace corvane::test
