@@ -49,6 +49,22 @@ inline constexpr float SCREEN_MARGIN = 16;
 /// The least width and height of anything that is touched.
 inline constexpr float TOUCH_TARGET = 120;
 
+namespace Buttons {
+/// The room for a button's contents: clear of its outline and its lip.
+inline constexpr engine::Insets PADDING{12, 8, 12, 16};
+inline constexpr float PRESS_DEPTH = 6;
+inline constexpr float ICON_SIZE = 64;
+inline constexpr float DISABLED_ICON_OPACITY = 0.45f;
+} // namespace Buttons
+
+inline constexpr float METER_INSET = 5;
+inline constexpr Vec2 TEXT_SHADOW{0, 3};
+
+namespace Costs {
+inline constexpr float ICON_SIZE = 56;
+inline constexpr engine::Insets PADDING = engine::Insets::Sides(12, 4);
+} // namespace Costs
+
 namespace Loading {
 inline const auto EMBLEM = engine::Placement::At(engine::Anchor::CENTRE, {480, 480}, {0, -220});
 inline const auto MOTTO = engine::Placement::At(engine::Anchor::CENTRE, {900, 80}, {0, 100});
