@@ -1,23 +1,11 @@
 #include "support/stage_test.h"
 
 #include "core/text/localisation_manager.h"
+#include "engine/data/games_service.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
 
-#include <cstdlib>
-
 namespace corvane::test {
-
-TemporaryFolder::TemporaryFolder()
-{
-    std::string pattern = std::filesystem::temp_directory_path() / "corvane-test-XXXXXX";
-    path = mkdtemp(pattern.data());
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    remove_all(path);
-}
 
 StageTest::StageTest()
 {
@@ -25,6 +13,7 @@ StageTest::StageTest()
     engine::SeedRandom(1);
     engine::Input::Reset();
     engine::Preferences::Open(dataFolder.path / "preferences.json");
+    engine::GamesService::Open(dataFolder.path / "games-service.json");
     stage.Persistent().Add<LocalisationManager>();
 }
 

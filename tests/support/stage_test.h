@@ -2,23 +2,14 @@
 
 #include "core/engine_names.h"
 #include "engine/scene/stage.h"
+#include "engine/system/data_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace corvane::test {
 
 inline constexpr float FRAME = 1 / 60.0f;
-
-/// A folder that is removed with everything in it.
-struct TemporaryFolder {
-    TemporaryFolder();
-    ~TemporaryFolder();
-
-    std::filesystem::path path;
-};
 
 /// An empty stage with the texts, a seeded generator, fresh preferences and a captured log.
 /// A test fails if it leaves an error in the log that it did not take out with TakeLogged.
@@ -36,7 +27,7 @@ protected:
     /// Takes the lines that contain `text` out of the log, and returns how many there were.
     int TakeLogged(std::string_view text);
 
-    TemporaryFolder dataFolder;
+    engine::TemporaryFolder dataFolder;
     engine::Stage stage;
 
 private:

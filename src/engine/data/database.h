@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace corvane::engine {
+
+/// A file of records: JSON bodies under a class name and a key. Every failure throws FileError, and leaves the file
+/// as it was.
+class Database {
+public:
+    struct Configuration {
+        std::filesystem::path file;
+        int schemaVersion = 0;
+        /// Called with the stored version when it is another, inside the transaction that then raises it.
+        std::function<void(Database&, int)> migrate;
+    };
+
+    /// Creates the file if there is none. One that is damaged, foreign or of a newer version is refused untouched.
+    explicit Database(const Configuration& configuration);
+
+    std::optional<std::string> Find(std::string_view recordClass, std::string_view key);
+    void Put(std::string_view recordClass, std::string_view key, std::string_view body);
+    void Remove(std::string_view recordClass, std::string_view key);
+    /// All that `changes` does reaches the disk together, or none of it.
+    void Write(const std::function<void()>& changes);
+
+    /// What the scenes open.
+    static inline Configuration defaultConfiguration;
+
+private:
+    /// Runs one statement with bound parameters, and returns the first value of its first row.
+    std::optional<std::string> Execute(const std::string& sql, std::initializer_list<std::string_view> parameters = {});
+    void Upgrade(const Configuration& configuration, int storedVersion);
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    std::filesystem::path file;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};
+
+} // namespace corvane::engine

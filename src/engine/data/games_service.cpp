@@ -1,0 +1,100 @@
+#include "engine/data/games_service.h"
+
+#include "engine/data/archive.h"
+#include "engine/system/log.h"
+
+namespace corvane::engine::GamesService {
+
+namespace {
+
+struct Standings {
+    void Properties(Archive& archive)
+    {
+        archive("achievements", achievements);
+        archive("leaderboards", leaderboards);
+    }
+
+    std::map<std::string, float, std::less<>> achievements;
+    std::map<std::string, std::int64_t, std::less<>> leaderboards;
+};
+
+std::filesystem::path openFile;
+Standings standings;
+bool hasChanged = false;
+
+template <class Value>
+Value Find(const std::map<std::string, Value, std::less<>>& values, std::string_view key)
+{
+    const auto found = values.find(key);
+    return found == values.end() ? Value{} : found->second;
+}
+
+} // namespace
+
+void Open(const std::filesystem::path& file)
+{
+    openFile = file;
+    standings = {};
+    hasChanged = false;
+    try {
+        if (exists(file))
+            standings = FromJson<Standings>(ReadFile(file), file.string());
+    } catch (const FileError& failure) {
+        SetAside(file, failure.what());
+    }
+}
+
+void Flush()
+{
+    if (!hasChanged || openFile.empty())
+        return;
+    try {
+        ReplaceFile(openFile, ToJson(standings) + '\n');
+        hasChanged = false;
+    } catch (const FileError& failure) {
+        Log::Error("{}", failure.what());
+    }
+}
+
+bool IsUnlocked(std::string_view achievement)
+{
+    return Progress(achievement) >= 1;
+}
+
+void Unlock(std::string_view achievement)
+{
+    ReportProgress(achievement, 1, 1);
+}
+
+void ReportProgress(std::string_view achievement, float current, float goal)
+{
+    const float progress = Clamp01(current / goal);
+    if (progress <= Progress(achievement))
+        return;
+    standings.achievements[std::string(achievement)] = progress;
+    hasChanged = true;
+    if (progress < 1)
+        return;
+    Log::Info("Achievement unlocked: {}", achievement);
+    Flush();
+}
+
+float Progress(std::string_view achievement)
+{
+    return Find(standings.achievements, achievement);
+}
+
+void SubmitScore(std::string_view leaderboard, std::int64_t score)
+{
+    if (score <= BestScore(leaderboard))
+        return;
+    standings.leaderboards[std::string(leaderboard)] = score;
+    hasChanged = true;
+}
+
+std::int64_t BestScore(std::string_view leaderboard)
+{
+    return Find(standings.leaderboards, leaderboard);
+}
+
+} // namespace corvane::engine::GamesService

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+/// Achievements and leaderboards behind the calls that a store's service would take, kept in a local file.
+/// An unlock is written at once; progress and scores wait for the next Flush.
+namespace corvane::engine::GamesService {
+
+/// Forgets everything and reads `file`, if there is one. A damaged file is set aside with a warning.
+void Open(const std::filesystem::path& file);
+/// Writes the file if anything changed. A failure is logged.
+void Flush();
+
+bool IsUnlocked(std::string_view achievement);
+void Unlock(std::string_view achievement);
+/// Progress never falls, and unlocks the achievement when it reaches the goal.
+void ReportProgress(std::string_view achievement, float current, float goal);
+/// From 0 to 1.
+float Progress(std::string_view achievement);
+
+/// A leaderboard keeps its highest score.
+void SubmitScore(std::string_view leaderboard, std::int64_t score);
+std::int64_t BestScore(std::string_view leaderboard);
+
+} // namespace corvane::engine::GamesService
