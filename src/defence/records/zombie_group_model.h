@@ -1,0 +1,24 @@
+#pragma once
+
+#include "defence/records/zombie_model.h"
+
+#include <vector>
+
+namespace corvane {
+
+/// A pool or a horde in a save slot.
+struct ZombieGroupModel {
+    void Properties(Archive& archive);
+    void Save(const ZombieGroup& group);
+    ZombieGroup& Load() const;
+
+    bool horde = false;
+    std::vector<ZombieModel> zombies;
+    /// The centre of the pool.
+    float areaX = 0;
+    float areaY = 0;
+    float areaWidth = 0;
+    float areaHeight = 0;
+};
+
+} // namespace corvane

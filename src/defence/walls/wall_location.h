@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace corvane {
+
+/// The six sections of the wall. `LEFT` holds the gate and is always built.
+enum class WallLocation { LEFT, RIGHT, TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT };
+
+/// The sections as data files name them.
+inline constexpr std::array<std::string_view, 6> WALL_LOCATION_NAMES = {"LEFT",      "RIGHT",       "TOP_LEFT",
+                                                                        "TOP_RIGHT", "BOTTOM_LEFT", "BOTTOM_RIGHT"};
+
+} // namespace corvane
