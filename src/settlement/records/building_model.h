@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/engine_names.h"
+
+#include <optional>
+#include <string>
+
+namespace corvane {
+
+class Building;
+
+/// One building on a plot, in a save slot.
+struct BuildingModel {
+    static BuildingModel Of(const Building& building);
+    void Properties(Archive& archive);
+
+    /// Its class name.
+    std::string buildingType;
+    int level = 0;
+    int plotIndex = 0;
+    int plotGroupIndex = 0;
+    /// A Building::BuildingState.
+    int state = 0;
+    /// The seconds it has left to burn.
+    std::optional<float> metaFloat;
+    /// A farm's growth phase, or a forge's bullet type.
+    std::optional<int> metaInt;
+    /// A farm's harvests in this phase.
+    std::optional<int> metaInt2;
+};
+
+} // namespace corvane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "defence/walls/wall_model.h"
+#include "settlement/records/building_in_construction_model.h"
+#include "settlement/records/building_model.h"
+#include "settlement/records/plot_location_model.h"
+#include "settlement/records/rubble_model.h"
+
+#include <vector>
+
+namespace corvane {
+
+/// All that stands in the settlement, in a save slot.
+struct BuildingsManagerModel {
+    void Properties(Archive& archive);
+    void Save();
+    /// Needs a registry as the map laid it out. It comes before the inventory, whose stock needs the stores, and before
+    /// the citizens, who refer to their beds and workplaces.
+    void Load() const;
+
+    int baseLevel = 0;
+    std::vector<BuildingModel> buildings;
+    std::vector<RubbleModel> rubbles;
+    /// The built sections.
+    std::vector<WallModel> walls;
+    std::vector<BuildingInConstructionModel> buildingsInConstruction;
+    std::vector<PlotLocationModel> burntPlots;
+    int aggregateKnifeFighterTarget = 0;
+};
+
+} // namespace corvane
