@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/engine_names.h"
+#include "engine/graphics/text_style.h"
+
+namespace corvane {
+
+namespace engine {
+class TextRenderer;
+}
+
+/// A line of text that rises from a place in the world, fades and removes itself, in game time.
+class FloatingPopup : public Node {
+public:
+    /// Lengths are world units at the close view; a popup grows as the camera draws back.
+    struct Style {
+        void Properties(Archive& archive);
+
+        engine::TextStyle text;
+        /// The range of the random sideways offset.
+        float xMin = 0;
+        float xMax = 0;
+        /// Over seconds. The popup lasts until the last key of `opacity`.
+        Curve height;
+        Curve opacity;
+    };
+
+    const std::string& GetText() const;
+    virtual void OnAnimationFinished() { Destroy(); }
+
+protected:
+    explicit FloatingPopup(const Style& style);
+
+    void ShiftAtRandom();
+    /// With a plus sign unless it is negative.
+    void ShowNumber(int value);
+    virtual void SetOpacity(float opacity);
+
+    /// What rises: the label and whatever goes with it.
+    Node& content;
+    engine::TextRenderer& label;
+
+private:
+    void OnLateUpdate() override;
+
+    const Style& style;
+    float age = 0;
+};
+
+} // namespace corvane
