@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+#include <vector>
+
+namespace corvane::engine {
+
+/// Ground that paths lead round while this node is switched on. It is not expected to move once it has started.
+class Obstacle : public Node {
+public:
+    /// A convex outline in the node's own space.
+    explicit Obstacle(std::vector<Vec2> outline);
+    ~Obstacle() override;
+
+    /// The outline of a footprint that has a corner towards the viewer.
+    static std::vector<Vec2> Diamond(Vec2 size);
+    /// The way from `from` to `to` among the obstacles of the scene, as PathFinder::Find gives it.
+    static std::vector<Vec2> FindPath(Vec2 from, Vec2 to);
+
+private:
+    void OnStart() override { anyChanged = true; }
+    void OnEnable() override { anyChanged = true; }
+    void OnDisable() override { anyChanged = true; }
+
+    static inline std::vector<const Obstacle*> all;
+    static inline bool anyChanged = true;
+
+    std::vector<Vec2> outline;
+};
+
+} // namespace corvane::engine
