@@ -39,8 +39,6 @@ public:
     // A burning building houses nobody and stores nothing.
     int GetCitizenCapacity() const { return IsCompromised() ? 0 : citizenCapacity; }
     ResourceStruct GetResourceCapacity() const { return IsCompromised() ? ResourceStruct{} : resourceCapacity; }
-    /// The ground in the world that people walk around.
-    Rect GetFootprint() const { return buildingTemplate.footprint.Moved(WorldPosition()); }
 
     // What a level gives, for the menus. A kind overrides those that tell more than its template can.
     std::string GetBuildDescription() const { return buildingTemplate.GetBuildDescription(); }
@@ -97,7 +95,7 @@ protected:
     /// It has caught fire, and lets go of whoever it holds.
     virtual void OnBuildingCompromised(bool isLethalEvent) {}
 
-    // The collider and the button follow the level's sprite. A kind whose levels have none sizes them itself.
+    // The collider covers the footprint and the button the level's sprite. A kind without them sizes both itself.
     engine::SpriteRenderer& spriteRenderer;
     engine::Collider& buildingCollider;
     WorldButton& touchButton;

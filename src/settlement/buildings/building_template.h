@@ -10,6 +10,7 @@ namespace corvane {
 
 class Building;
 struct BuildingTemplate;
+struct TextValue;
 
 /// The part of a kind of building that is code. Every kind's class has a static DescribeBuild and DescribeLevel with
 /// these signatures and, if it is built on plots, a default constructor.
@@ -53,11 +54,14 @@ struct BuildingTemplate : BuildingKind {
     bool uniqueBuilding = false;
     /// Seconds of game time.
     float buildTime = 0;
-    /// The ground that people walk around, relative to the building.
-    Rect footprint;
+    /// The size of the diamond of ground that it stands on and that people walk around.
+    Vec2 footprint{};
     /// Entry 0 is the unbuilt state.
     std::vector<LevelProperties> levels;
 };
+
+/// The usual form of a build description: "+3 beds".
+std::string DescribeGain(const TextValue& amount, std::string_view whatID);
 
 /// Every kind, from assets/data/buildings.json. Those built on plots come first, in the order of the build menu.
 std::span<const BuildingTemplate> BuildingTemplates();
