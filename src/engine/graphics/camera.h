@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/colour.h"
-#include "engine/math/rect.h"
+#include "engine/math/transform.h"
 #include "engine/scene/node.h"
 
 namespace corvane::engine {
@@ -15,6 +15,7 @@ public:
 
     Vec2 ScreenToWorld(Vec2 pixel) const;
     Vec2 WorldToScreen(Vec2 point) const;
+    Transform WorldTransformToScreen() const;
     /// The part of the world that is in view.
     Rect View() const;
 

@@ -10,10 +10,17 @@ class Light : public Node {
 public:
     /// `radius` is half the pool's width, in world units.
     Light(Colour colour, float radius);
+    ~Light() override;
 
     Colour colour;
     float radius;
     float intensity = 1;
+
+private:
+    friend class WorldRenderer;
+
+    /// In the order they were made, which is the order they are drawn in.
+    static inline std::vector<Light*> all;
 };
 
 } // namespace corvane::engine

@@ -14,6 +14,9 @@ public:
     /// In world units, whatever the node's scale; never drawn thinner than a pixel.
     float width = 0.005f;
     bool closed = false;
+
+private:
+    void Draw(Painter& painter, const Transform& toScreen) const override;
 };
 
 } // namespace corvane::engine

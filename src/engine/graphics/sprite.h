@@ -32,6 +32,9 @@ public:
     /// What is painted, around the pivot in world units, y up.
     Rect WorldBounds() const;
 
+    /// For the renderer. The sprite must not be empty.
+    const SpriteEntry& Entry() const { return *entry; }
+
     bool operator==(const Sprite&) const = default;
 
 private:

@@ -30,6 +30,18 @@ public:
     bool flipX = false;
     /// Scales the night glow of the sprite's windows, flames and eyes.
     float glow = 1;
+
+private:
+    std::optional<Rect> LocalBounds() const override;
+    void Draw(Painter& painter, const Transform& toScreen) const override;
+    bool Glows() const override;
+    void DrawGlow(Painter& painter, const Transform& toScreen, float strength) const override;
+    Transform FromDrawing() const;
+
+    Sprite still;
+    std::span<const Sprite> frames;
+    Playback playback;
+    double startedAt = 0;
 };
 
 } // namespace corvane::engine

@@ -3,6 +3,7 @@
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/text_style.h"
 #include "engine/math/rect.h"
+#include "engine/text/text_layout.h"
 
 #include <string>
 
@@ -14,12 +15,20 @@ public:
     TextRenderer(std::string text, TextStyle style);
 
     void SetText(std::string newText);
-    const std::string& GetText() const;
+    const std::string& GetText() const { return text; }
     Rect WorldBounds() const;
 
     TextStyle style;
     /// Which part of the line stands at the node's position.
     Align align = Align::Centre;
+
+private:
+    void Draw(Painter& painter, const Transform& toScreen) const override;
+    const TextLayout& Layout() const;
+    Rect BoxInUnits() const;
+
+    std::string text;
+    mutable std::optional<TextLayout> layout;
 };
 
 } // namespace corvane::engine

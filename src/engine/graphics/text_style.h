@@ -8,6 +8,12 @@ enum class Typeface { Body, BodyBold, Title, Logo };
 
 enum class Align { Start, Centre, End };
 
+/// The share of any spare room that lies before what is aligned.
+constexpr float Share(Align align)
+{
+    return static_cast<float>(align) / 2;
+}
+
 struct TextStyle {
     Typeface typeface = Typeface::Body;
     /// The em, in reference pixels on the screen and in drawing units in the world.

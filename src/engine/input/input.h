@@ -37,6 +37,12 @@ const std::string& TypedText();
 bool WasPressed(Key key);
 /// A letter or digit key, by its lower-case character.
 bool WasPressed(char key);
+/// A held key may repeat more than once in a slow frame.
+int PressCount(Key key);
+
+/// Text is only typed while it is wanted, which on a touch screen brings up the keyboard.
+void SetKeyboardWanted(bool wanted);
+bool IsKeyboardWanted();
 
 // What is fed shows from the next BeginFrame. A press and a release fed together arrive over two frames.
 void FeedPress(int id, Vec2 position);
@@ -45,6 +51,7 @@ void FeedRelease(int id);
 void FeedWheel(float notches, Vec2 pointer);
 void FeedText(const std::string& text);
 void FeedKey(Key key);
+void FeedKey(char key);
 void CancelTouches();
 
 void BeginFrame();

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/scene/stage.h"
 
 #include <filesystem>
 #include <string>
 
+union SDL_Event;
+
 namespace corvane::engine {
+
+class Window;
+class WorldRenderer;
 
 /// The window, and the loop that feeds the stage with input and time and draws it.
 class Application {
@@ -24,7 +30,7 @@ public:
     explicit Application(const Options& options);
     ~Application();
 
-    Stage& GetStage();
+    Stage& GetStage() { return stage; }
 
     /// Runs frames at the target rate until the window is closed or the process is told to end; both reach the
     /// stage as a loss of focus. Out of focus no frames run and the process sleeps.
@@ -33,17 +39,35 @@ public:
     void Step(float realStep);
     /// Draws the world and the canvas, and waits for the result.
     void Draw();
+    /// How many batches the last picture took.
+    int BatchCount() const;
     /// Draws, and writes the picture as a PNG. Throws FileError.
     void SaveScreenshot(const std::filesystem::path& file);
     /// As the window would: losing focus also cancels every touch.
     void SetFocus(bool focused);
 
     /// Between window pixels and screen positions, which differ by the side bars.
-    Vec2 WindowToScreen(Vec2 pixel) const;
-    Vec2 ScreenToWindow(Vec2 pixel) const;
+    Vec2 WindowToScreen(Vec2 pixel) const { return pixel - viewport.min; }
+    Vec2 ScreenToWindow(Vec2 pixel) const { return pixel + viewport.min; }
 
     /// Tells the player in a window why the game cannot go on, until it is dismissed. Does nothing without a display.
     static void ShowFailure(const std::string& title, const std::string& message);
+
+private:
+    Window& OpenWindow();
+    void FitScreen();
+    /// Returns whether the window may need drawing again.
+    bool HandleEvents();
+    void FeedInput(const SDL_Event& event) const;
+    void Paint();
+
+    Options options;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<WorldRenderer> worldRenderer;
+    /// The screen's place in the window.
+    Rect viewport;
+    Stage stage;
+    bool isClosing = false;
 };
 
 } // namespace corvane::engine

@@ -14,6 +14,8 @@ std::string FormatDateTime(std::chrono::system_clock::time_point moment);
 
 // These work on UTF-8.
 std::string ToUpper(std::string_view text);
+std::u32string ToCodePoints(std::string_view text);
+std::string ToUtf8(const std::u32string& codePoints);
 /// Code points, which is also what Label::visibleCharacters counts.
 int CountCharacters(std::string_view text);
 

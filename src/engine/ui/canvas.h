@@ -13,13 +13,28 @@ public:
     static Canvas* Main();
     /// Whether a touch at this screen pixel would land on a widget instead of the world.
     static bool Covers(Vec2 pixel);
-
     /// Screen pixels to a reference pixel.
-    float PixelScale() const;
+    static float PixelScale();
+
     /// The topmost widget at a screen pixel that takes touches.
     Widget* WidgetAt(Vec2 pixel);
     /// Hands this frame's touches and wheel to the widgets. The application calls it ahead of the stage's frame.
     void RoutePointers();
+    void CancelPointers();
+    void Paint(Painter& painter) const;
+
+private:
+    /// A finger and the widget it came down on.
+    struct Hold {
+        int touchId;
+        Vec2 start;
+        Ref<Widget> widget;
+    };
+
+    void Begin(const Touch& touch);
+    void Continue(const Touch& touch, Hold& hold);
+
+    std::vector<Hold> holds;
 };
 
 } // namespace corvane::engine

@@ -14,6 +14,9 @@ public:
     int columns;
     float rowHeight;
     float gap;
+
+private:
+    void Arrange(std::span<Widget* const> shown) const override;
 };
 
 } // namespace corvane::engine

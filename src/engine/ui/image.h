@@ -6,6 +6,8 @@
 
 namespace corvane::engine {
 
+struct Paint;
+
 /// A sprite on the screen. A nine-slice always fills the widget.
 class Image : public Widget {
 public:
@@ -34,6 +36,14 @@ public:
     Fill fill = Fill::Horizontal;
     float fillAmount = 1;
     bool flipX = false;
+
+private:
+    void Draw(Painter& painter, const Transform& toScreen, const Rect& own, float alpha) const override;
+    void DrawFitted(Painter& painter, const Transform& toScreen, const Rect& own, const Rect& filled,
+                    const Paint& paint) const;
+    void DrawSliced(Painter& painter, const Transform& toScreen, const Rect& area, const Paint& paint) const;
+
+    bool isSheet = false;
 };
 
 } // namespace corvane::engine

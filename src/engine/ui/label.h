@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/text_style.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/widget.h"
 
 #include <string>
@@ -14,7 +14,7 @@ public:
     Label(std::string text, TextStyle style, Align align = Align::Start);
 
     void SetText(std::string newText);
-    const std::string& GetText() const;
+    const std::string& GetText() const { return text; }
     Vec2 PreferredSize(float width) const override;
 
     TextStyle style;
@@ -24,6 +24,31 @@ public:
     bool wraps = false;
     /// Shows only so many characters, laid out as part of the whole text; negative shows all.
     int visibleCharacters = -1;
+
+private:
+    struct Conditions {
+        Typeface typeface;
+        float size;
+        bool wraps;
+        Vec2 room;
+
+        bool operator==(const Conditions&) const = default;
+    };
+
+    /// A layout, what it was made for, and the size at which it fits.
+    struct Typeset {
+        Conditions conditions;
+        TextLayout layout;
+        float size;
+    };
+
+    void Draw(Painter& painter, const Transform& toScreen, const Rect& own, float alpha) const override;
+    TextLayout LayOut(float size, float width) const;
+    const Typeset& FitInto(Vec2 room) const;
+
+    std::string text;
+    mutable std::optional<Typeset> measured;
+    mutable std::optional<Typeset> fitted;
 };
 
 } // namespace corvane::engine

@@ -7,6 +7,8 @@
 
 namespace corvane::engine {
 
+class Image;
+
 /// A value from 0 to a maximum, shown as a filled track. With a handle the player can set it by touch.
 class Slider : public Widget {
 public:
@@ -25,8 +27,8 @@ public:
 
     explicit Slider(const Look& look);
 
-    float GetValue() const;
-    float GetMaxValue() const;
+    float GetValue() const { return value; }
+    float GetMaxValue() const { return maxValue; }
     /// Kept within 0 and the maximum, which starts at 1.
     void SetValue(float newValue);
     void SetMaxValue(float newMaxValue);
@@ -35,6 +37,20 @@ public:
     /// Raised only for what the player does.
     Event<float> dragged;
     Event<> released;
+
+private:
+    void Arrange(std::span<Widget* const> shown) const override;
+    void OnPointerDown(const Touch& touch) override { OnPointerMove(touch); }
+    void OnPointerMove(const Touch& touch) override;
+    void OnPointerUp(const Touch& touch) override { released.Raise(); }
+    void OnPointerCancel() override { released.Raise(); }
+
+    Look look;
+    Image& track;
+    Image& filling;
+    Image& handle;
+    float value = 0;
+    float maxValue = 1;
 };
 
 } // namespace corvane::engine

@@ -21,6 +21,13 @@ public:
     /// Where a child that is narrower than the stack stands across it.
     Align crossAlign = Align::Centre;
     Insets padding;
+
+private:
+    void Arrange(std::span<Widget* const> shown) const override;
+    int Axis() const { return direction == Direction::Row ? 0 : 1; }
+    Vec2 Padding() const;
+    /// How much of `length` each child gets, in a stack that is `width` wide.
+    std::vector<float> Lengths(std::span<Widget* const> shown, float width, float length) const;
 };
 
 } // namespace corvane::engine

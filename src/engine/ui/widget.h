@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/input/input.h"
-#include "engine/math/rect.h"
+#include "engine/math/transform.h"
 #include "engine/scene/node.h"
 #include "engine/ui/placement.h"
 
 namespace corvane::engine {
+
+class Painter;
 
 /// How a child of a Stack is sized. A size of 0 means its PreferredSize along the stack and the stack's whole
 /// breadth across it.
@@ -68,6 +70,30 @@ protected:
     virtual void OnPointerMove(const Touch& touch) {}
     virtual void OnPointerUp(const Touch& touch) {}
     virtual void OnPointerCancel() {}
+
+    /// Gives each of the children that are switched on its box. Its own is up to date.
+    virtual void Arrange(std::span<Widget* const> shown) const;
+    /// `own` is its rectangle in its own space, from (0, 0); `alpha` is its opacity with all above it.
+    virtual void Draw(Painter& painter, const Transform& toScreen, const Rect& own, float alpha) const {}
+
+    std::vector<Widget*> ShownChildren() const;
+    static void SetBox(const Widget& child, const Rect& place) { child.box = place; }
+
+    /// Its place in its parent as last worked out, before its own move and scale.
+    mutable Rect box;
+    /// It keeps a touch that becomes a drag, instead of losing it to a scroll view above.
+    bool followsDrags = false;
+
+private:
+    friend class Canvas;
+
+    Widget* ParentWidget() const;
+    Rect PlaceIn(Vec2 room) const;
+    void RefreshBox() const;
+    Transform ToParent() const;
+    Transform ToScreen() const;
+    void PaintTree(Painter& painter, const Transform& parentToScreen, float parentOpacity) const;
+    Widget* HitTree(Vec2 pixel, const Transform& parentToScreen);
 };
 
 } // namespace corvane::engine

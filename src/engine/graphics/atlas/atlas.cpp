@@ -1,0 +1,99 @@
+#include "engine/graphics/atlas/atlas.h"
+
+#include <SDL.h>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+namespace corvane::engine {
+
+namespace {
+
+/// With its outermost pixels repeated once, so that filtering never reaches a neighbour in the page.
+std::vector<Pixel> Extruded(const Raster& raster)
+{
+    std::vector<Pixel> pixels;
+    pixels.reserve(static_cast<std::size_t>(raster.width + 2) * (raster.height + 2));
+    for (int y = -1; y <= raster.height; ++y) {
+        const Pixel* row = &raster.pixels[static_cast<std::size_t>(std::clamp(y, 0, raster.height - 1)) * raster.width];
+        pixels.push_back(row[0]);
+        pixels.insert(pixels.end(), row, row + raster.width);
+        pixels.push_back(row[raster.width - 1]);
+    }
+    return pixels;
+}
+
+} // namespace
+
+struct Atlas::Page {
+    Page(SDL_Renderer* renderer, int width, int height)
+        : texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+                  &SDL_DestroyTexture),
+          size(width, height),
+          skyline(width)
+    {
+        if (!texture)
+            throw std::runtime_error(std::string("a texture cannot be made: ") + SDL_GetError());
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        stbrp_init_target(&packer, width, height, skyline.data(), width);
+    }
+
+    std::optional<SDL_Rect> Reserve(int width, int height)
+    {
+        stbrp_rect room{.w = width, .h = height};
+        if (!stbrp_pack_rects(&packer, &room, 1))
+            return std::nullopt;
+        return SDL_Rect{room.x, room.y, width, height};
+    }
+
+    Texture texture;
+    Vec2 size;
+    std::vector<stbrp_node> skyline;
+    stbrp_context packer{};
+};
+
+Atlas::Atlas(SDL_Renderer* renderer, int pageSize) : renderer(renderer), pageSize(pageSize) {}
+
+Atlas::~Atlas() = default;
+
+void Atlas::BeginFrame()
+{
+    // Asking for half a page of waste keeps a scene that really needs several pages from starting afresh forever.
+    const std::size_t waste = pixelsHeld - pixelsInUse;
+    if (pages.size() > 1 && waste > std::max(pixelsInUse, static_cast<std::size_t>(pageSize) * pageSize / 2)) {
+        slots.clear();
+        pages.clear();
+        pixelsHeld = 0;
+    }
+    pixelsInUse = 0;
+    ++frame;
+}
+
+Atlas::Slot Atlas::Insert(const Raster& raster)
+{
+    const int width = raster.width + 2;
+    const int height = raster.height + 2;
+    const bool needsOwnPage = std::max(width, height) > pageSize || width * height > pageSize * pageSize / 8;
+    std::optional<SDL_Rect> room;
+    auto page = needsOwnPage ? pages.end() : pages.begin();
+    while (page != pages.end() && !(room = (*page)->Reserve(width, height)))
+        ++page;
+    if (!room) {
+        page = pages.insert(
+            page, std::make_unique<Page>(renderer, needsOwnPage ? width : pageSize, needsOwnPage ? height : pageSize));
+        room = (*page)->Reserve(width, height);
+    }
+
+    SDL_UpdateTexture((*page)->texture.get(), &room.value(), Extruded(raster).data(),
+                      width * static_cast<int>(sizeof(Pixel)));
+    const Vec2 corner(room->x + 1, room->y + 1);
+    const Rect uv{corner / (*page)->size, (corner + Vec2(raster.width, raster.height)) / (*page)->size};
+    pixelsHeld += raster.pixels.size();
+    return {{(*page)->texture.get(), uv, raster.area}, raster.pixels.size()};
+}
+
+} // namespace corvane::engine

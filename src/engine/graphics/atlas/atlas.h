@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/graphics/atlas/sprite_entry.h"
+#include "engine/math/rect.h"
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace corvane::engine {
+
+using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+/// Pixels on their way into the atlas, and where they lie around their owner's origin.
+struct Raster {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+    Rect area;
+};
+
+/// A part of a texture.
+struct Region {
+    SDL_Texture* texture = nullptr;
+    Rect uv;
+    Rect area;
+};
+
+/// Packs the sprites and glyphs that are being drawn into as few textures as will hold them, so that a frame is a
+/// handful of batches and memory holds only the scales that are in use.
+class Atlas {
+public:
+    Atlas(SDL_Renderer* renderer, int pageSize);
+    ~Atlas();
+
+    /// Starts afresh if most of what the pages hold has gone out of use. Regions last until the next call.
+    void BeginFrame();
+
+    /// `make` is only called if there is nothing under `key` yet.
+    template <class Make>
+    const Region& Get(std::uint64_t key, Make&& make)
+    {
+        auto found = slots.find(key);
+        if (found == slots.end())
+            found = slots.emplace(key, Insert(make())).first;
+        Slot& slot = found->second;
+        if (std::exchange(slot.lastFrame, frame) != frame)
+            pixelsInUse += slot.pixelCount;
+        return slot.region;
+    }
+
+private:
+    struct Page;
+    struct Slot {
+        Region region;
+        std::size_t pixelCount = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    Slot Insert(const Raster& raster);
+
+    SDL_Renderer* renderer;
+    int pageSize;
+    std::vector<std::unique_ptr<Page>> pages;
+    std::unordered_map<std::uint64_t, Slot> slots;
+    std::size_t pixelsInUse = 0;
+    std::size_t pixelsHeld = 0;
+    std::uint64_t frame = 1;
+};
+
+} // namespace corvane::engine

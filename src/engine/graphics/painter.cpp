@@ -1,0 +1,246 @@
+#include "engine/graphics/painter.h"
+
+#include "engine/graphics/atlas/sprite_library.h"
+#include "engine/math/curve.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace corvane::engine {
+
+using SpriteLibrary::ToRect;
+
+namespace {
+
+// Sprites are kept under their picture's address, which these can never be.
+constexpr std::uint64_t WHITE_KEY = 1;
+constexpr std::uint64_t POOL_KEY = 2;
+/// In pixels. A smaller opaque sprite is not worth a batch of its own.
+constexpr float LARGE_SPRITE = 100;
+
+const SDL_BlendMode PREMULTIPLIED =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+Uint8 ToByte(float part)
+{
+    return static_cast<Uint8>(Clamp01(part) * 255 + 0.5f);
+}
+
+SDL_Color Premultiplied(Colour colour, bool additive)
+{
+    const float alpha = Clamp01(colour.a);
+    return {ToByte(colour.r * alpha), ToByte(colour.g * alpha), ToByte(colour.b * alpha), ToByte(additive ? 0 : alpha)};
+}
+
+SDL_Rect ToPixels(const Rect& box)
+{
+    const glm::ivec2 min(glm::round(box.min));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(box.max)) - min, 0);
+    return {min.x, min.y, size.x, size.y};
+}
+
+Raster MakePool()
+{
+    constexpr int SIZE = 128;
+    const Curve falloff{{0, 1}, {0.35f, 0.72f, -1.2f, -1.2f}, {0.7f, 0.22f, -1.2f, -1.2f}, {1, 0}};
+    Raster pool{SIZE, SIZE, {}, {{-1, -1}, {1, 1}}};
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x)
+            pool.pixels.push_back(ToByte(falloff.Evaluate(glm::length(Vec2(x, y) * 2.0f / (SIZE - 1.0f) - 1.0f))) *
+                                  0x01010101u);
+    return pool;
+}
+
+/// Where `point` lies in `to` if `from` is stretched over it.
+Vec2 Mapped(Vec2 point, const Rect& from, const Rect& to)
+{
+    return to.min + (point - from.min) / from.Size() * to.Size();
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer* renderer, int atlasPageSize)
+    : renderer(renderer), atlas(renderer, atlasPageSize), lightMap(nullptr, &SDL_DestroyTexture)
+{
+    if (SDL_SetRenderDrawBlendMode(renderer, PREMULTIPLIED) != 0)
+        throw std::runtime_error("the graphics driver cannot draw the game: OpenGL is needed");
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+}
+
+Painter::~Painter() = default;
+
+void Painter::BeginFrame(const Rect& newViewport, Colour background)
+{
+    atlas.BeginFrame();
+    viewport = newViewport;
+    batchCount = 0;
+    // With side bars the whole window is cleared to their colour instead.
+    const bool hasBars = viewport.min.x > 0;
+    const SDL_Color clear = Premultiplied(hasBars ? Colour::Hex(0x120E15) : background, false);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    ApplyViewport();
+    if (hasBars)
+        FillRect({{}, viewport.Size()}, {}, {background});
+}
+
+void Painter::ApplyViewport()
+{
+    const SDL_Rect pixels = ToPixels(viewport);
+    SDL_RenderSetViewport(renderer, &pixels);
+    targetScale = {1, 1};
+}
+
+void Painter::Flush()
+{
+    if (vertices.empty())
+        return;
+    const std::array modes = {PREMULTIPLIED, SDL_BLENDMODE_NONE, SDL_BLENDMODE_MOD};
+    SDL_SetTextureBlendMode(batchTexture, modes[static_cast<std::size_t>(batchBlend)]);
+    SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    vertices.clear();
+    ++batchCount;
+}
+
+void Painter::DrawSprite(Sprite sprite, const Transform& transform, Paint paint)
+{
+    const SpriteEntry& entry = sprite.Entry();
+    const float scale = transform.Magnification();
+    const Region& region = RegionOf(entry, entry.pictures, scale);
+    const bool covers =
+        entry.isOpaque && paint.colour.a >= 1 && !paint.additive && region.area.Width() * scale > LARGE_SPRITE;
+    AddBox(region, transform, paint, covers ? Blend::Replace : Blend::Over);
+}
+
+void Painter::DrawGlow(Sprite sprite, const Transform& transform, float strength)
+{
+    const SpriteEntry& entry = sprite.Entry();
+    DrawRegion(RegionOf(entry, entry.glows, transform.Magnification()), transform,
+               {Colour().WithAlpha(strength), true});
+}
+
+void Painter::DrawSpritePart(Sprite sprite, const Rect& part, const Rect& box, const Transform& transform, float scale,
+                             Paint paint)
+{
+    const SpriteEntry& entry = sprite.Entry();
+    const Region& whole = RegionOf(entry, entry.pictures, scale);
+    const Rect shown{glm::max(part.min, whole.area.min), glm::min(part.max, whole.area.max)};
+    if (shown.Width() <= 0 || shown.Height() <= 0)
+        return;
+    const Rect uv{Mapped(shown.min, whole.area, whole.uv), Mapped(shown.max, whole.area, whole.uv)};
+    const bool covers = entry.isOpaque && paint.colour.a >= 1 && transform(box).Width() > LARGE_SPRITE;
+    AddBox({whole.texture, uv, {Mapped(shown.min, part, box), Mapped(shown.max, part, box)}}, transform, paint,
+           covers ? Blend::Replace : Blend::Over);
+}
+
+void Painter::DrawSpriteSector(Sprite sprite, float share, const Transform& transform, Paint paint)
+{
+    const Region& region = RegionOf(sprite.Entry(), sprite.Entry().pictures, transform.Magnification());
+    const auto corner = [&](Vec2 direction) {
+        const Vec2 point = region.area.Centre() + direction * region.area.Extents();
+        return Corner{transform(point), Mapped(point, region.area, region.uv), paint.colour};
+    };
+    const auto edge = [&](float turns) {
+        const float angle = std::min(turns, share) * 2 * std::numbers::pi_v<float>;
+        const Vec2 direction(std::sin(angle), -std::cos(angle));
+        return corner(direction / std::max(std::abs(direction.x), std::abs(direction.y)));
+    };
+    // A quarter turn passes one corner of the box, halfway.
+    for (int quarter = 0; quarter < 4 && quarter < share * 4; ++quarter) {
+        const float start = static_cast<float>(quarter) / 4;
+        AddQuad(region.texture, {corner({}), edge(start), edge(start + 0.125f), edge(start + 0.25f)}, paint.additive);
+    }
+}
+
+void Painter::DrawRegion(const Region& region, const Transform& transform, Paint paint)
+{
+    AddBox(region, transform, paint, Blend::Over);
+}
+
+void Painter::FillRect(const Rect& box, const Transform& transform, Paint paint)
+{
+    DrawRegion({White().texture, White().uv, box}, transform, paint);
+}
+
+void Painter::FillQuad(std::array<Corner, 4> corners, bool additive)
+{
+    const Region& white = White();
+    for (Corner& corner : corners)
+        corner.uv = white.uv.Centre();
+    AddQuad(white.texture, corners, additive);
+}
+
+void Painter::DrawPool(const Transform& transform, Colour colour)
+{
+    DrawRegion(atlas.Get(POOL_KEY, MakePool), transform, {colour});
+}
+
+void Painter::SetClip(const std::optional<Rect>& box)
+{
+    Flush();
+    clip = box;
+    const SDL_Rect pixels = ToPixels(box.value_or(Rect{}));
+    SDL_RenderSetClipRect(renderer, box ? &pixels : nullptr);
+}
+
+void Painter::BeginLightMap(float share)
+{
+    Flush();
+    const glm::ivec2 size(glm::ceil(viewport.Size() * share));
+    if (std::exchange(lightMapSize, size) != size) {
+        lightMap.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        SDL_SetTextureScaleMode(lightMap.get(), SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderTarget(renderer, lightMap.get());
+    targetScale = Vec2(size) / viewport.Size();
+}
+
+void Painter::EndLightMap()
+{
+    Flush();
+    SDL_SetRenderTarget(renderer, nullptr);
+    ApplyViewport();
+    AddBox({lightMap.get(), {{0, 0}, {1, 1}}, {{}, viewport.Size()}}, {}, {}, Blend::Multiply);
+}
+
+const Region& Painter::RegionOf(const SpriteEntry& entry, const std::vector<SpritePicture>& pictures, float scale)
+{
+    const SpritePicture& picture = SpriteLibrary::Pick(pictures, scale);
+    return atlas.Get(reinterpret_cast<std::uintptr_t>(&picture), [&] {
+        return Raster{picture.width, picture.height, SpriteLibrary::ReadPixels(entry, picture), ToRect(picture.area)};
+    });
+}
+
+const Region& Painter::White()
+{
+    return atlas.Get(WHITE_KEY, [] { return Raster{1, 1, {0xFFFFFFFF}}; });
+}
+
+void Painter::AddBox(const Region& region, const Transform& transform, Paint paint, Blend blend)
+{
+    const auto& [texture, uv, box] = region;
+    AddQuad(texture,
+            {{{transform(box.min), uv.min, paint.colour},
+              {transform(Vec2(box.max.x, box.min.y)), {uv.max.x, uv.min.y}, paint.colour},
+              {transform(box.max), uv.max, paint.colour},
+              {transform(Vec2(box.min.x, box.max.y)), {uv.min.x, uv.max.y}, paint.colour}}},
+            paint.additive, blend);
+}
+
+void Painter::AddQuad(SDL_Texture* texture, const std::array<Corner, 4>& corners, bool additive, Blend blend)
+{
+    if (texture != batchTexture || blend != batchBlend)
+        Flush();
+    batchTexture = texture;
+    batchBlend = blend;
+    std::array<SDL_Vertex, 4> quad{};
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 at = corners[i].position * targetScale;
+        quad[i] = {{at.x, at.y}, Premultiplied(corners[i].colour, additive), {corners[i].uv.x, corners[i].uv.y}};
+    }
+    vertices.insert(vertices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
+}
+
+} // namespace corvane::engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/graphics/atlas/atlas.h"
+#include "engine/graphics/sprite.h"
+#include "engine/math/colour.h"
+#include "engine/math/transform.h"
+
+#include <optional>
+
+struct SDL_Vertex;
+
+namespace corvane::engine {
+
+/// How a picture is laid on: multiplied by a colour, and covering what is beneath or adding to it.
+struct Paint {
+    Colour colour;
+    bool additive = false;
+};
+
+/// Gathers triangles into batches for the renderer. Transforms lead to screen pixels.
+/// Everything has premultiplied alpha, so covering and adding share a batch.
+class Painter {
+public:
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+        Colour colour;
+    };
+
+    Painter(SDL_Renderer* renderer, int atlasPageSize);
+    ~Painter();
+
+    /// `viewport` is the screen's place in the window; around it are the side bars.
+    void BeginFrame(const Rect& viewport, Colour background);
+    void Flush();
+    /// The batches of this frame so far.
+    int BatchCount() const { return batchCount; }
+
+    /// `transform` leads from the drawing's units.
+    void DrawSprite(Sprite sprite, const Transform& transform, Paint paint);
+    void DrawGlow(Sprite sprite, const Transform& transform, float strength);
+    /// Stretches the `part` of a sprite, in its drawing's units, over `box`. `scale` is its pixels to a unit.
+    void DrawSpritePart(Sprite sprite, const Rect& part, const Rect& box, const Transform& transform, float scale,
+                        Paint paint);
+    /// The share of a sprite that a hand sweeps, clockwise from the top.
+    void DrawSpriteSector(Sprite sprite, float share, const Transform& transform, Paint paint);
+    void DrawRegion(const Region& region, const Transform& transform, Paint paint);
+    void FillRect(const Rect& box, const Transform& transform, Paint paint);
+    /// Corners go round the quad. Their `uv` is not used.
+    void FillQuad(std::array<Corner, 4> corners, bool additive = false);
+    /// A soft disc of light within -1 and 1.
+    void DrawPool(const Transform& transform, Colour colour);
+
+    /// In screen pixels; nothing lifts it.
+    void SetClip(const std::optional<Rect>& box);
+    const std::optional<Rect>& Clip() const { return clip; }
+
+    /// Until EndLightMap, what is drawn goes onto a map of `share` of the screen's size, which then multiplies it.
+    void BeginLightMap(float share);
+    void EndLightMap();
+
+    Atlas& GetAtlas() { return atlas; }
+
+private:
+    enum class Blend { Over, Replace, Multiply };
+
+    const Region& RegionOf(const SpriteEntry& entry, const std::vector<SpritePicture>& pictures, float scale);
+    const Region& White();
+    void AddBox(const Region& region, const Transform& transform, Paint paint, Blend blend);
+    void AddQuad(SDL_Texture* texture, const std::array<Corner, 4>& corners, bool additive, Blend blend = Blend::Over);
+    void ApplyViewport();
+
+    SDL_Renderer* renderer;
+    Atlas atlas;
+    Texture lightMap;
+    glm::ivec2 lightMapSize{};
+    Rect viewport;
+    /// From screen pixels to those of what is being drawn on.
+    Vec2 targetScale{1, 1};
+    std::optional<Rect> clip;
+    std::vector<SDL_Vertex> vertices;
+    SDL_Texture* batchTexture = nullptr;
+    Blend batchBlend = Blend::Over;
+    int batchCount = 0;
+};
+
+} // namespace corvane::engine

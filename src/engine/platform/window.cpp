@@ -1,0 +1,134 @@
+#include "engine/platform/window.h"
+
+#include "engine/graphics/atlas/sprite_library.h"
+#include "engine/platform/screen.h"
+#include "engine/system/files.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace corvane::engine {
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+constexpr glm::ivec2 SMALLEST_SIZE{180, 320};
+
+template <class T>
+T* Checked(T* made, std::string_view what)
+{
+    if (!made)
+        throw std::runtime_error(fmt::format("{} cannot be opened: {}", what, SDL_GetError()));
+    return made;
+}
+
+SDL_Window* Open(const std::string& title, glm::ivec2 size, bool offScreen)
+{
+    if (size == glm::ivec2()) {
+        // The title bar needs room too.
+        constexpr float SHARE_OF_DESKTOP = 0.92f;
+        SDL_Rect desktop{};
+        const bool isKnown = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+        const float fit = isKnown ? static_cast<float>(desktop.h) * SHARE_OF_DESKTOP / Screen::DEFAULT_SIZE.y : 1;
+        size = Screen::DEFAULT_SIZE * std::min(fit, 1.0f);
+    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | (offScreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    return Checked(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+        "the window");
+}
+
+Pixel WithStraightAlpha(Pixel pixel)
+{
+    const Pixel alpha = pixel >> 24;
+    const auto part = [&](int shift) { return std::min((pixel >> shift & 0xFF) * 255 / alpha, 255u) << shift; };
+    return alpha == 0 ? 0 : alpha << 24 | part(16) | part(8) | part(0);
+}
+
+} // namespace
+
+Window::Video::Video(bool offScreen)
+{
+    if (offScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+}
+
+Window::Video::~Video()
+{
+    SDL_Quit();
+}
+
+Window::Window(const std::string& title, glm::ivec2 size, bool offScreen)
+    : offScreen(offScreen),
+      video(offScreen),
+      window(Open(title, size, offScreen), &SDL_DestroyWindow),
+      renderer(Checked(SDL_CreateRenderer(window.get(), -1, offScreen ? 0 : SDL_RENDERER_PRESENTVSYNC), "the renderer"),
+               &SDL_DestroyRenderer),
+      painter(renderer.get(), Size().y > 1.5f * Screen::DEFAULT_SIZE.y ? 4096 : 2048)
+{
+    if (!offScreen)
+        SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
+}
+
+void Window::SetIcon(Sprite icon)
+{
+    if (!icon)
+        return;
+    constexpr float ICON_PIXELS = 128;
+    const SpritePicture& picture = SpriteLibrary::Pick(icon.Entry().pictures, ICON_PIXELS / icon.ViewBox().Width());
+    std::vector<Pixel> pixels = SpriteLibrary::ReadPixels(icon.Entry(), picture);
+    std::ranges::transform(pixels, pixels.begin(), WithStraightAlpha);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height, 32,
+                                                             picture.width * 4, SDL_PIXELFORMAT_ARGB8888),
+                          &SDL_FreeSurface);
+    SDL_SetWindowIcon(window.get(), surface.get());
+}
+
+Vec2 Window::Size() const
+{
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+float Window::Density() const
+{
+    int points = 0;
+    SDL_GetWindowSize(window.get(), &points, nullptr);
+    return Size().x / static_cast<float>(std::max(points, 1));
+}
+
+void Window::Present()
+{
+    if (offScreen) {
+        Pixel pixel = 0;
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof(pixel));
+    }
+    SDL_RenderPresent(renderer.get());
+}
+
+void Window::SavePng(const std::filesystem::path& file)
+{
+    const glm::ivec2 size = Size();
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),
+                          &SDL_FreeSurface);
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    if (!picture ||
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+        IMG_SavePNG(picture.get(), file.c_str()) != 0)
+        throw FileError(fmt::format("{}: cannot be written: {}", file.string(), SDL_GetError()));
+}
+
+} // namespace corvane::engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/graphics/painter.h"
+
+#include <filesystem>
+
+struct SDL_Window;
+
+namespace corvane::engine {
+
+/// A window and its renderer, on the desktop or off screen.
+class Window {
+public:
+    /// A size of zero picks the default, or less on a small desktop. Throws std::runtime_error.
+    Window(const std::string& title, glm::ivec2 size, bool offScreen);
+
+    void SetIcon(Sprite icon);
+    /// In pixels.
+    Vec2 Size() const;
+    /// Pixels to the points that the mouse is reported in: more than 1 on a dense screen.
+    float Density() const;
+    Painter& GetPainter() { return painter; }
+    /// Shows what was drawn. Off screen it waits for the result instead.
+    void Present();
+    /// What was drawn and not yet presented. Throws FileError.
+    void SavePng(const std::filesystem::path& file);
+
+private:
+    struct Video {
+        explicit Video(bool offScreen);
+        ~Video();
+    };
+
+    bool offScreen;
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+    Painter painter;
+};
+
+} // namespace corvane::engine
