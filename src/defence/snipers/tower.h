@@ -29,7 +29,7 @@ private:
     static const TowerLevel& LevelData(int atLevel);
 
     void OnNewLevel() override;
-    void OnBuildingCompromised(bool isLethalEvent) override { RemoveSnipers(isLethalEvent); }
+    void OnBuildingCompromised(bool isLethalEvent) override;
     void OnDestroy() override { RemoveSnipers(false); }
     void RemoveSnipers(bool died);
 

@@ -3,6 +3,7 @@
 #include "defence/snipers/sniping_location.h"
 #include "defence/walls/wall_data.h"
 #include "defence/walls/wall_section.h"
+#include "population/jobs/job.h"
 #include "population/jobs/job_location.h"
 #include "settlement/buildings/building.h"
 
@@ -26,6 +27,8 @@ public:
     WallLocation GetWallLocation() const { return wallLocation; }
     /// The box that it fills in the world.
     const Rect& GetBounds() const { return section.bounds; }
+    /// One unit away from the settlement.
+    Vec2 GetOutward() const { return section.outward; }
     WallMaterial GetMaterial() const { return WALL_MATERIAL_AT_LEVEL.at(level); }
     bool IsWood() const { return GetMaterial() == WallMaterial::WOOD; }
     bool IsStone() const { return GetMaterial() == WallMaterial::STONE; }
@@ -40,7 +43,6 @@ public:
     // Health.
     int GetCurrentHealth() const { return currentHealth; }
     int GetMaxHealth() const { return maxHealth; }
-    /// Never above the level's maximum.
     void SetCurrentHealth(int health);
     /// Back to full health.
     void SetMaxHealth() { SetCurrentHealth(LevelData(level).maxHealth); }
@@ -63,9 +65,9 @@ public:
     void OnWallUpgrade() const { onWallUpgrade.Raise(); }
 
     // Repairs: one step for one worker.
-    bool HasJobVacancy(const Citizen&) const override { return true; }
+    bool HasJobVacancy(const Citizen*) const override { return true; }
     std::shared_ptr<Job> CreateJob(Citizen& citizen) override;
-    std::shared_ptr<Job> LoadJob(Citizen& citizen, std::vector<JobStep> steps);
+    std::shared_ptr<Job> LoadJob(Citizen& citizen, JobSteps steps);
     void OnKillJob(Citizen& citizen) override;
     void OnFinishStep(Citizen& citizen, int stepNum, int loopNum) override;
     bool CitizenHasFinishedJob(const Citizen& citizen) const override;
@@ -140,6 +142,7 @@ private:
     void DestroyWall();
     void CheckForLowHealth();
     Resource GetRepairMaterial() const;
+    bool TakeOn(Citizen& citizen);
     int LatestPost() const { return currentSnipers.size() == 1 ? 0 : 1; }
 
     const WallSection section;

@@ -56,7 +56,7 @@ public:
     /// How far from the face of a wall it stands to strike.
     float GetReach() const { return breed.reach; }
     /// Where a shot is aimed.
-    Vec2 GetChestPosition() const { return position + Vec2(0, breed.chestHeight); }
+    Vec2 GetChestPosition() const;
 
     /// A sniper has it in its sights, so the others pass it over.
     bool beingSniped = false;
@@ -84,8 +84,9 @@ private:
     void StartWandering();
     Routine Wander();
     bool NextTask();
-    Routine Walk(Vec2 target, float duration, float delay, Action onArrival);
-    void SetTargetedWall(Wall* wall);
+    Routine Walk(Vec2 target, float speed, float delay, Action onArrival);
+    void LeaveWall();
+    void GoForWall(Wall& wall, Vec2 attackPos);
     void ReachWall();
     void BeginDamagingWall();
     Routine BeatOnWall();

@@ -31,6 +31,7 @@ public:
     /// The count is kept because the whole settlement asks in every frame whether it is safe.
     void OnZombieAlerted() { ++alertedCount; }
     int GetAlertedCount() const { return alertedCount; }
+    bool IsWhollyAlerted() const { return alertedCount == static_cast<int>(zombies.size()); }
 
     bool horde = false;
 

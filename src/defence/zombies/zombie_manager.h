@@ -21,6 +21,9 @@ public:
         int big = 0;
     };
 
+    /// From 06:00 until nightfall.
+    static bool IsPastRetreat();
+
     void HourlyZombieManagerFunction(int currentDay, int currentHour);
 
     void CreateZombieGroups();
@@ -35,7 +38,7 @@ public:
     ZombieCount CalculateHordeZombieAmount(int difficulty) const;
     void SpawnPoolZombies(int difficulty);
     void SpawnNewHorde(int difficulty);
-    /// Brings in what is left of a saved horde, if its night is still on.
+    /// Brings in the zombies that are still to come. Without a group to join, none do.
     void LoadHorde(const HordeSpawner& hordeSpawner, ZombieGroup* zombieGroup);
     void RetreatZombies();
     void KillAllZombies();
@@ -73,11 +76,10 @@ public:
 private:
     void OnStart() override;
     void RunHordeNightHour(int hour);
-    void RunOrdinaryHour(int hour);
-    void StartHorde(const HordeSpawner& spawner, ZombieGroup* group);
+    void RunOrdinaryNightHour(int hour);
+    void EndHordeNight();
     Routine SpawnHorde(Ref<ZombieGroup> group);
     void StopHorde();
-    void RemoveEmptyHordeGroups();
 
     const ZombieData& data = ZombieData::Get();
     std::vector<Ref<ZombieGroup>> zombieGroups;

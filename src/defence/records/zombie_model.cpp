@@ -1,0 +1,41 @@
+#include "defence/records/zombie_model.h"
+
+#include "engine/data/archive.h"
+
+namespace corvane {
+
+void ZombieModel::Properties(Archive& archive)
+{
+    archive("xPos", xPos);
+    archive("yPos", yPos);
+    archive("health", health);
+    archive("hordeBehaviour", hordeBehaviour);
+    archive("hordeMovementDirVectorX", hordeMovementDirVectorX);
+    archive("hordeMovementDirVectorY", hordeMovementDirVectorY);
+    archive("zombieTask", zombieTask);
+    archive("wallID", wallID);
+    archive("initXPos", initXPos);
+    archive("initYPos", initYPos);
+    archive("alerted", alerted);
+    archive("isBigZombie", isBigZombie);
+    archive.Require(health > 0, "health", "must be above 0");
+    archive.Require(zombieTask >= ZombieTask::WANDERING && zombieTask <= ZombieTask::DAMAGING_WALL, "zombieTask",
+                    "is no task of a zombie");
+}
+
+void ZombieModel::Save(const Zombie& zombie)
+{
+    xPos = zombie.position.x;
+    yPos = zombie.position.y;
+    health = zombie.GetHealth();
+    hordeBehaviour = zombie.GetHordeBehaviour();
+    hordeMovementDirVectorX = zombie.GetHordeMovementDirVector().x;
+    hordeMovementDirVectorY = zombie.GetHordeMovementDirVector().y;
+    zombieTask = zombie.GetZombieTask();
+    initXPos = zombie.GetInitialPosition().x;
+    initYPos = zombie.GetInitialPosition().y;
+    alerted = zombie.GetAlerted();
+    isBigZombie = zombie.IsBig();
+}
+
+} // namespace corvane

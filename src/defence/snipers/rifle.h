@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/engine_names.h"
+
+namespace corvane {
+
+namespace engine {
+class Light;
+class LineRenderer;
+class SpriteRenderer;
+} // namespace engine
+
+class Figure;
+class Zombie;
+
+/// What is seen of a sniper's shooting: the aiming pose, the laser sight and the muzzle flash. It is a child of the
+/// sniper, and nothing in the rules depends on it.
+class Rifle : public Node {
+public:
+    explicit Rifle(Figure& bearer);
+
+    /// The rifle is raised for as long as any of the laser shows.
+    void FadeLaser(float newOpacity, float duration);
+    /// Moves the laser over from where it points, and then follows the zombie.
+    void SwingTo(Zombie* zombie, float duration);
+    void Flash();
+
+private:
+    void OnLateUpdate() override;
+    Routine Fade(float newOpacity, float duration);
+    Routine Follow(Ref<Zombie> zombie, float duration);
+    void Lower();
+    void TakeAim();
+    void DrawLaser();
+    void ShowFlash(bool isShown);
+
+    Figure& bearer;
+    engine::LineRenderer& laserSight;
+    engine::SpriteRenderer& laserDot;
+    engine::SpriteRenderer& muzzleFlash;
+    engine::Light& flashLight;
+    /// In the world, before the tremble is added.
+    Vec2 laserSightEndPos{};
+    float opacity = 0;
+    RoutineHandle fading;
+    RoutineHandle following;
+};
+
+} // namespace corvane
