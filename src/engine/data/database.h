@@ -16,7 +16,7 @@ class Database {
 public:
     struct Configuration {
         std::filesystem::path file;
-        int schemaVersion = 0;
+        int schemaVersion;
         /// Called with the stored version when it is another, inside the transaction that then raises it.
         std::function<void(Database&, int)> migrate;
     };
