@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/convex_shape.h"
 #include "engine/scene/node.h"
 
 #include <vector>
@@ -9,7 +10,7 @@ namespace corvane::engine {
 /// Ground that paths lead round while this node is switched on. It is not expected to move once it has started.
 class Obstacle : public Node {
 public:
-    /// A convex outline in the node's own space.
+    /// A convex outline, anticlockwise, in the node's own space.
     explicit Obstacle(std::vector<Vec2> outline);
     ~Obstacle() override;
 
@@ -22,6 +23,8 @@ private:
     void OnStart() override { anyChanged = true; }
     void OnEnable() override { anyChanged = true; }
     void OnDisable() override { anyChanged = true; }
+
+    static std::vector<ConvexShape> ShapesInWorld();
 
     static inline std::vector<const Obstacle*> all;
     static inline bool anyChanged = true;

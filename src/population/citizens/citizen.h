@@ -83,7 +83,9 @@ protected:
     virtual bool ResumesJobInPlace() const { return false; }
 
 private:
+    /// Whether it has a bed, after taking a free one if need be.
     bool FindBed();
+    void PassGate(bool exitingBase);
     void WalkToBed(Action onArrival);
     void WalkOutTo(Vec2 stepPosition);
 };

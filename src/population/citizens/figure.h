@@ -2,6 +2,7 @@
 
 #include "core/engine_names.h"
 
+#include <optional>
 #include <string>
 
 namespace corvane {
@@ -18,9 +19,9 @@ public:
     explicit Figure(std::string_view drawing);
 
     /// The animation at rest; "idle" at first.
-    void SetPose(std::string_view animation);
+    void SetPose(std::string_view animation) { pose = animation; }
     /// The animation on the move; "walk" at first.
-    void SetGait(std::string_view animation);
+    void SetGait(std::string_view animation) { gait = animation; }
     /// Plays an animation once from its start, such as one blow, and then goes back to the pose or gait.
     void PlayOnce(std::string_view animation);
     void Face(Vec2 worldPoint);
@@ -32,7 +33,6 @@ public:
     engine::SpriteRenderer& picture;
 
 private:
-    void OnStart() override;
     void OnLateUpdate() override;
     void FollowMovement();
     void Fade();
@@ -44,7 +44,7 @@ private:
     /// The loop that the picture plays; empty during a PlayOnce.
     std::string playing;
     double singlePlayEndsAt = 0;
-    Vec2 lastPosition{};
+    std::optional<Vec2> lastPosition;
     bool isMoving = false;
     bool isIndoors = false;
 };

@@ -20,6 +20,11 @@ struct JobStep {
 
 using JobSteps = std::vector<JobStep>;
 
+constexpr float InSeconds(int milliseconds)
+{
+    return static_cast<float>(milliseconds) / 1000;
+}
+
 /// One citizen's work order at one job place: steps that are worked in passes until the place calls the job finished
 /// or the citizen kills it. Make it with `std::make_shared`: its last step and its progress bars outlive its holder.
 class Job : public std::enable_shared_from_this<Job> {

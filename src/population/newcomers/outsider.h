@@ -48,6 +48,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void AllowTaps(bool allow);
     float Speed() const;
     void Vanish();
 

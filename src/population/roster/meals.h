@@ -43,7 +43,9 @@ public:
 
 private:
     void OnStart() override;
+    /// Returns how many records ran out.
     int WearDownHealths(int numCitizensNotFed);
+    /// Anyone is as likely to die as another. True if a tool was lost with them.
     bool StarveSomeone();
 
     CitizenManager& people;

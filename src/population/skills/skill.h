@@ -19,7 +19,7 @@ struct Skill {
         std::string GetDisplayText() const;
 
         float newValue = 0;
-        FloatVariable SkillVariables::*variableToChange = nullptr;
+        SkillVariables::Field variableToChange = nullptr;
         std::string textID;
         DisplayAs displayAs = DisplayAs::VALUE;
     };

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "core/constants/float_variable.h"
+#include "core/engine_names.h"
 
 namespace corvane {
 
 /// The values of the game that skills overwrite. They outlast scenes, so read each at the moment it is needed.
 struct SkillVariables {
+    using Field = FloatVariable SkillVariables::*;
+
     /// They hold their base values until a skill is attained.
     static SkillVariables& Get();
+    /// Reads from a skill's data which value it changes and to what.
+    static Field ReadChange(Archive& archive, float& newValue);
+
+    void Properties(Archive& archive);
 
     FloatVariable KnifeFighterMaxDamage;
     FloatVariable KnifeFighterMinDamage;

@@ -1,0 +1,47 @@
+#include "population/records/job_model.h"
+
+#include "population/records/record_limits.h"
+
+namespace corvane {
+
+namespace {
+
+/// Ten minutes, in milliseconds.
+constexpr int LONGEST_STEP = 600'000;
+constexpr std::size_t MOST_STEPS = 1000;
+
+} // namespace
+
+void JobStepModel::Properties(Archive& archive)
+{
+    RecordLimits::Coordinate(archive, "posX", posX);
+    RecordLimits::Coordinate(archive, "posY", posY);
+    RecordLimits::Count(archive, "time", time, LONGEST_STEP);
+}
+
+JobModel::JobModel(const Job& job)
+    : CurrentStep(job.CurrentStep), JobKilled(job.JobKilled), StepsCompleted(job.StepsCompleted), LoopNum(job.LoopNum)
+{
+    for (const JobStep& step : job.GetJobSteps())
+        JobSteps.push_back({step.position.x, step.position.y, step.milliseconds});
+}
+
+void JobModel::Properties(Archive& archive)
+{
+    archive("JobSteps", JobSteps);
+    archive("CurrentStep", CurrentStep);
+    archive("JobKilled", JobKilled);
+    RecordLimits::Count(archive, "StepsCompleted", StepsCompleted);
+    RecordLimits::Count(archive, "LoopNum", LoopNum);
+    archive.Require(JobSteps.size() <= MOST_STEPS, "JobSteps", "has too many entries");
+}
+
+JobSteps JobModel::LoadSteps() const
+{
+    corvane::JobSteps steps;
+    for (const JobStepModel& step : JobSteps)
+        steps.push_back({{step.posX, step.posY}, step.time});
+    return steps;
+}
+
+} // namespace corvane

@@ -1,0 +1,52 @@
+#include "population/records/outsider_gather_area_model.h"
+
+#include "population/newcomers/outsider_gather_area.h"
+#include "population/records/record_limits.h"
+
+namespace corvane {
+
+void OutsiderModel::Properties(Archive& archive)
+{
+    using enum Outsider::OutsiderState;
+    RecordLimits::Coordinate(archive, "XPos", XPos);
+    RecordLimits::Coordinate(archive, "YPos", YPos);
+    RecordLimits::Coordinate(archive, "SpawnXPos", SpawnXPos);
+    RecordLimits::Coordinate(archive, "SpawnYPos", SpawnYPos);
+    RecordLimits::Coordinate(archive, "GatherXPos", GatherXPos);
+    RecordLimits::Coordinate(archive, "GatherYPos", GatherYPos);
+    archive("State", State);
+    archive("TimeToLeave", TimeToLeave);
+    archive("ShouldLeave", ShouldLeave);
+    archive.Require(State >= Arriving && State <= Leaving, "State", "is no state of a newcomer");
+}
+
+void OutsiderGatherAreaModel::Properties(Archive& archive)
+{
+    archive("probability", probability);
+    archive("TodaysOutsidersSpawned", TodaysOutsidersSpawned);
+    archive("outsiderModels", outsiderModels);
+}
+
+void OutsiderGatherAreaModel::Save()
+{
+    const OutsiderGatherArea& area = *OutsiderGatherArea::Instance();
+    *this = {.probability = area.CurrentProbability, .TodaysOutsidersSpawned = area.TodaysOutsidersSpawned};
+    for (const Outsider* outsider : area.GetOutsiders()) {
+        const Vec2 pos = outsider->WorldPosition();
+        outsiderModels.push_back({pos.x, pos.y, outsider->SpawnPos.x, outsider->SpawnPos.y, outsider->GatherPos.x,
+                                  outsider->GatherPos.y, outsider->GetCurrentState(), outsider->TimeToLeave,
+                                  outsider->ShouldLeave});
+    }
+}
+
+void OutsiderGatherAreaModel::Load() const
+{
+    OutsiderGatherArea& area = *OutsiderGatherArea::Instance();
+    area.TodaysOutsidersSpawned = TodaysOutsidersSpawned;
+    area.CurrentProbability = probability;
+    for (const OutsiderModel& stored : outsiderModels)
+        area.LoadOutsider({stored.XPos, stored.YPos}, {stored.SpawnXPos, stored.SpawnYPos},
+                          {stored.GatherXPos, stored.GatherYPos}, stored.State, stored.TimeToLeave, stored.ShouldLeave);
+}
+
+} // namespace corvane
