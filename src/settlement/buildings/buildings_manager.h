@@ -75,7 +75,7 @@ public:
         onBuildingChange.Add(owner, listener, executeImmediately);
     }
 
-    // Loading.
+    // Loading, from records that have been checked as they were read.
     void LoadBuilding(const BuildingModel& stored);
     void LoadBuildingInConstruction(const BuildingInConstructionModel& stored);
     void LoadRubble(int id, int amountOfClearingDone, bool clearingStarted, bool canClear) const;
@@ -88,6 +88,9 @@ public:
     std::vector<Plot*> GetFreePlots() const;
     std::vector<Plot*> GetBurntPlots() const;
     std::vector<Building*> GetBuildingsExcludingBase() const { return {buildings.begin() + 1, buildings.end()}; }
+    /// The boxes around the diamonds that paths avoid: buildings, sites and rubble. They change with
+    /// `onBuildingChange`.
+    std::vector<Rect> GetFootprints() const;
     Building* GetBuildingFromPlotValues(int groupIndex, int index) const;
     Tower* GetTowerFromPlotValues(int groupIndex, int index) const;
     Farm* GetFarmFromPlotValues(int groupIndex, int index) const;
@@ -183,7 +186,8 @@ private:
     void LayOutWalls();
     void LayOutRubble();
     void PlacePlot(int groupIndex, int plotIndex, Vec2 place, bool isBurnt);
-    Building& PlaceBuilding(const BuildingTemplate& kind, const Plot& plot);
+    /// Lists the new building, at level 0, and takes the plot away.
+    Building& PlaceBuilding(const BuildingTemplate& kind, Plot& plot);
     void PlaceSite(const BuildingTemplate& kind, Plot& plot, float constructionTime, float timeThroughConstruction);
     void FileByKind(Building& building);
     void UnfileByKind(Building& building);
