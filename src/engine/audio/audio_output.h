@@ -4,7 +4,7 @@ namespace corvane::engine {
 
 /// Where the mix goes.
 enum class AudioOutput {
-    /// Nowhere: nothing is loaded or mixed, but every sound lasts as long as it would.
+    /// Nowhere: nothing is mixed, but every sound lasts as long as it would.
     Silent,
     /// The system's default device. Without one it warns and is silent.
     Speakers,

@@ -4,6 +4,8 @@
 #include "engine/audio/audio_output.h"
 #include "world/audio/sounds.h"
 
+#include <optional>
+
 namespace corvane {
 
 namespace engine {
@@ -89,6 +91,44 @@ public:
     void UpdateSoundVolumes();
     /// Decibels, from -80 to 0.
     static float VolumeToAttenuation(float volume);
+
+    // Neither restarts a loop that is playing already.
+    void OnDay();
+    void OnNight();
+    void HourlyAudioManagerFunction(int currentDay, int currentHour);
+    void UpdateSoundSpeeds(float timeScale, bool isLoading) { SetSpeed(timeScale); }
+
+    /// In the order they were started.
+    const std::vector<CurrentSound>& CurrentSounds() const { return currentSounds; }
+
+    engine::AudioMixer& mixer;
+
+private:
+    void OnStart() override;
+    void OnSceneLoaded();
+    void InitialiseInScene();
+    void FollowClock();
+    void MatchAmbienceToClock();
+    void StartAmbience(CurrentSound& ambience, AudioClip clip);
+    void EndAmbience(CurrentSound& ambience);
+
+    CurrentSound Play(AudioClip sound, MixerGroup mixerGroup, const SoundOptions& options,
+                      std::optional<Vec2> position);
+    Routine LerpToVolume(CurrentSound sound, float targetVolume, float duration, float delay, bool killSoundAfter);
+    bool IsFadingOut(const CurrentSound& sound) const;
+    Routine FadeAll(float target, float duration);
+    void SaveVolume(std::string_view key, float volume);
+
+    Ref<Node> soundParent;
+    std::vector<CurrentSound> currentSounds;
+    /// The sounds on their way out.
+    std::vector<Ref<engine::AudioSource>> fadingOut;
+    CurrentSound dayAmbience;
+    CurrentSound nightAmbience;
+    CurrentSound nightWindAmbience;
+    /// Multiplies all four volumes.
+    float fadeMultiplier = 1;
+    RoutineHandle globalFade;
 };
 
 } // namespace corvane

@@ -1,0 +1,138 @@
+#define AL_ALEXT_PROTOTYPES
+
+#include "engine/audio/audio_device.h"
+
+#include "engine/audio/wave.h"
+
+#include <AL/alext.h>
+
+#include <cmath>
+
+namespace corvane::engine {
+
+namespace {
+
+/// A released voice needs a moment to ramp down without a click, so there are more than may be in use.
+constexpr std::size_t SPARE_VOICES = 16;
+/// A voice is never cut off at its own gain; the device's limiter catches what is too loud.
+constexpr float MAX_GAIN = 16;
+
+std::vector<ALCint> ContextAttributes(AudioOutput output, int loopbackRate)
+{
+    std::vector<ALCint> attributes = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+    if (output == AudioOutput::Loopback)
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackRate});
+    attributes.push_back(0);
+    return attributes;
+}
+
+} // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output, int loopbackRate)
+{
+    ALCdevice* device = output == AudioOutput::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (!device)
+        return nullptr;
+    if (ALCcontext* context = alcCreateContext(device, ContextAttributes(output, loopbackRate).data()))
+        return std::make_unique<AudioDevice>(device, context);
+    alcCloseDevice(device);
+    return nullptr;
+}
+
+AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context)
+    : device(device), context(context), allVoices(VOICES + SPARE_VOICES)
+{
+    alcMakeContextCurrent(context);
+    // The mixer works out distances itself, along the game's curves.
+    alDistanceModel(AL_NONE);
+    alGenSources(static_cast<ALsizei>(allVoices.size()), allVoices.data());
+    const ALint finestResampler = alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1;
+    for (const Voice voice : allVoices) {
+        alSourcei(voice, AL_SOURCE_RESAMPLER_SOFT, finestResampler);
+        alSourcei(voice, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcef(voice, AL_MAX_GAIN, MAX_GAIN);
+        freeVoices.push_back(voice);
+    }
+}
+
+AudioDevice::~AudioDevice()
+{
+    alDeleteSources(static_cast<ALsizei>(allVoices.size()), allVoices.data());
+    for (const auto& [name, buffer] : buffers)
+        alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
+std::optional<AudioDevice::Voice> AudioDevice::Start(AudioClip clip, float offset, bool loop, Tone tone)
+{
+    const ALuint buffer = BufferOf(clip);
+    if (buffer == 0 || freeVoices.empty())
+        return std::nullopt;
+    const Voice voice = freeVoices.front();
+    freeVoices.pop_front();
+
+    alSourceStop(voice);
+    alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(voice, AL_LOOPING, loop);
+    alSourcef(voice, AL_SEC_OFFSET, offset);
+    Adjust(voice, tone);
+    alSourcePlay(voice);
+    return voice;
+}
+
+void AudioDevice::Adjust(Voice voice, Tone tone)
+{
+    alSourcef(voice, AL_GAIN, tone.gain);
+    alSourcef(voice, AL_PITCH, tone.pitch);
+    alSource3f(voice, AL_POSITION, tone.pan, 0, -std::sqrt(1 - tone.pan * tone.pan));
+}
+
+bool AudioDevice::HasEnded(Voice voice) const
+{
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice, AL_SOURCE_STATE, &state);
+    return state == AL_STOPPED;
+}
+
+float AudioDevice::Release(Voice voice)
+{
+    float offset = 0;
+    alGetSourcef(voice, AL_SEC_OFFSET, &offset);
+    // Stopping would cut the wave where it stands, whereas a change of gain is ramped.
+    alSourcef(voice, AL_GAIN, 0);
+    alSourcei(voice, AL_LOOPING, AL_FALSE);
+    freeVoices.push_back(voice);
+    return offset;
+}
+
+void AudioDevice::SetSuspended(bool suspended)
+{
+    if (suspended)
+        alcDevicePauseSOFT(device);
+    else
+        alcDeviceResumeSOFT(device);
+}
+
+void AudioDevice::Render(std::span<float> samples)
+{
+    alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+}
+
+ALuint AudioDevice::BufferOf(AudioClip clip)
+{
+    const auto [entry, isNew] = buffers.try_emplace(clip.name);
+    if (!isNew)
+        return entry->second;
+    const Wave wave = Wave::Load(clip);
+    if (wave.samples.empty())
+        return 0;
+    alGenBuffers(1, &entry->second);
+    alBufferData(entry->second, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
+                 static_cast<ALsizei>(std::span(wave.samples).size_bytes()), wave.rate);
+    return entry->second;
+}
+
+} // namespace corvane::engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace corvane::engine {
+
+class AudioDevice;
+
+/// Makes sources heard, from where the camera is. Any number may play: each frame the device's voices go to the most
+/// audible, and the others run on unheard. Loops that are heard everywhere never give way.
+/// Out of focus everything stands still.
+class AudioMixer : public Node {
+public:
+    static constexpr int GROUPS = 4;
+    /// At this level and below nothing at all is heard.
+    static constexpr float SILENT_DECIBELS = -80;
+    /// Frames a second.
+    static constexpr int LOOPBACK_RATE = 44100;
+
+    /// `makeUpDecibels` is added to the whole mix, ahead of the limiter.
+    AudioMixer(AudioOutput output, float makeUpDecibels);
+    ~AudioMixer() override;
+
+    /// `delay` is in real seconds.
+    void Play(AudioSource& source, float delay);
+    /// The next so many seconds of the mix, left and right in turns. Empty unless the output is the loopback.
+    std::vector<float> Render(float seconds);
+
+    float masterDecibels = 0;
+    std::array<float, GROUPS> groupDecibels{};
+
+private:
+    struct Channel {
+        Ref<AudioSource> source;
+        float delay = 0;
+        /// Seconds into the clip. While there is a voice, the voice knows better.
+        float playhead = 0;
+        std::optional<unsigned> voice;
+        float gain = 0;
+        float pan = 0;
+        /// Its claim to a voice; 0 when it is not to be heard.
+        float priority = 0;
+    };
+
+    void OnLateUpdate() override;
+    void OnFocusChange(bool focused) override;
+
+    void DropEnded();
+    void Weigh(Channel& channel) const;
+    void Sound(Channel& channel);
+    void Mute(Channel& channel);
+
+    AudioOutput output;
+    float makeUpDecibels;
+    /// Null when silent, and then there are no channels either.
+    std::unique_ptr<AudioDevice> device;
+    std::vector<Channel> channels;
+    bool hasFocus = true;
+};
+
+} // namespace corvane::engine

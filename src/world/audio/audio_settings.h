@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/engine_names.h"
+
+namespace corvane {
+
+/// The mix, from assets/data/audio.json.
+struct AudioSettings {
+    static const AudioSettings& Get();
+    void Properties(Archive& archive);
+
+    /// Lifts the whole mix, because the master volume starts far below full.
+    float makeUpDecibels = 0;
+    /// Both run from 0 at a local sound's least distance to 1 at its greatest.
+    Curve distanceRolloffCurve;
+    Curve spatialBlendCurve;
+};
+
+} // namespace corvane
