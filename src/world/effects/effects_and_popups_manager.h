@@ -2,6 +2,7 @@
 
 #include "core/goods/resource.h"
 #include "core/singleton.h"
+#include "defence/noise/noise_radius.h"
 #include "world/effects/popups/text_popup.h"
 
 namespace corvane {
@@ -25,6 +26,14 @@ struct TextPopupOptions {
 class EffectsAndPopupsManager : public Singleton<EffectsAndPopupsManager> {
 public:
     enum class NoiseType { GENERIC, KNIFE_FIGHTER, SNIPER, GUARD };
+
+    /// One entry of the list of noises. A type may have several, or none.
+    struct Noise {
+        void Properties(Archive& archive);
+
+        NoiseStyle rings;
+        NoiseType noiseType = NoiseType::GENERIC;
+    };
 
     explicit EffectsAndPopupsManager(const Rect& gameView);
 
@@ -50,6 +59,9 @@ public:
     void CreateFireEffect(Vec2 pos, float destroyAfterSeconds);
 
 private:
+    template <class Effect, class... Args>
+    Effect& Place(Vec2 pos, Args&&... args);
+
     /// Where the centre of a job bar may be.
     Rect progressBarArea;
     std::vector<Vec2> jobProgressBarPositionsInUse;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/engine_names.h"
-#include "engine/graphics/text_style.h"
 
 namespace corvane {
 
@@ -16,7 +15,11 @@ public:
     struct Style {
         void Properties(Archive& archive);
 
-        engine::TextStyle text;
+        /// Drawing units.
+        float textSize = 22;
+        Colour colour;
+        /// For negative numbers.
+        Colour lossColour;
         /// The range of the random sideways offset.
         float xMin = 0;
         float xMax = 0;
@@ -36,6 +39,7 @@ protected:
     void ShowNumber(int value);
     virtual void SetOpacity(float opacity);
 
+    const Style& style;
     /// What rises: the label and whatever goes with it.
     Node& content;
     engine::TextRenderer& label;
@@ -43,7 +47,6 @@ protected:
 private:
     void OnLateUpdate() override;
 
-    const Style& style;
     float age = 0;
 };
 

@@ -10,7 +10,7 @@ public:
     explicit TextPopup(const Style& style);
 
     /// The action runs only if the popup reaches its end, not if it goes with its parent.
-    void SetValue(const std::string& text, Colour colour, bool allCaps, Action executeOnFinish);
+    void SetValue(const std::string& text, Colour colour, bool allCaps, Action onFinish);
     /// From now on it travels and dies with `parentObject`.
     void SetParent(Node& parentObject) { MoveUnder(parentObject); }
     void OnAnimationFinished() override;
