@@ -7,6 +7,8 @@
 #include "run/game_controller.h"
 #include "world/audio/audio_settings.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 using engine::AudioSource;

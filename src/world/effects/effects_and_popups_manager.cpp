@@ -10,6 +10,8 @@
 #include "world/effects/popups/resource_popup.h"
 #include "world/effects/popups/value_popup.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
