@@ -3,6 +3,9 @@
 # decay LENGTH: the effects for something struck. It is heard for about half of LENGTH.
 decay() { echo fade l 0 $(($1 * RATE / 1000))s $(($1 * RATE / 1000))s fade h 0.0006; }
 
+# drive DECIBELS: the effects that press a sound into saturation, which makes it fuller for the same peak.
+drive() { echo gain -n -1 overdrive "$1" 0 gain -6; }
+
 # sparse THRESHOLD: the effects that turn white noise into single clicks at random times. From 1.99 to 1.9999:
 # the nearer to 2, the fewer. Everything but the highest samples is pushed against the floor and clipped away.
 sparse() { echo dcshift -"$1" dcshift 1 gain -n -12; }
@@ -47,11 +50,9 @@ knock() {
 
 # clang AT LEVEL LENGTH PITCH: a blow on a sheet of metal, whose partials are in no tune with each other.
 clang() {
-    local percent pitches=()
-    for percent in 100 147 209 256 344 417 563 721 947; do
-        pitches+=($(($4 * percent / 100)))
-    done
-    ring "$1" $(($2 - 4)) "$3" "${pitches[@]}"
+    ring "$1" $(($2 - 6)) "$3" "$4" $(($4 * 147 / 100)) $(($4 * 209 / 100))
+    ring "$1" $(($2 - 5)) "$3" $(($4 * 344 / 100)) $(($4 * 417 / 100)) $(($4 * 563 / 100))
+    ring "$1" $(($2 - 9)) "$3" $(($4 * 721 / 100)) $(($4 * 947 / 100)) $(($4 * 1213 / 100))
     burst "$1" "$2" 60 1500 9000
     burst "$1" $(($2 - 7)) $(($3 * 2 / 3)) $(($4 * 3)) 6000 tremolo 37 70
 }
@@ -65,7 +66,7 @@ click() {
 # shot AT LEVEL SIZE: the crack, the blast and the thump of a gun. SIZE is how long the blast lasts.
 shot() {
     burst "$1" "$2" 60 1200 9000
-    burst "$1" "$2" "$3" 120 2400 gain -n overdrive 12
+    burst "$1" "$2" "$3" 120 2400 $(drive 12)
     tone "$1" $(($2 - 2)) $(($3 * 2 / 3)) 170/30
 }
 

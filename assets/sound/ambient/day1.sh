@@ -26,4 +26,4 @@ keep birds reverb 50 50 100
 put 0 0 birds
 gusts -9 420 0.071 0.113
 bed -17 pinknoise highpass 1800 lowpass 6000 tremolo 0.093 70 tremolo 0.21 40
-finish_loop -19
+finish_loop -15

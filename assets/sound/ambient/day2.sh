@@ -5,9 +5,8 @@ whistle cuckoo 190:690/700 130 330:565/550 700 190:690/700 130 330:565/550
 whistle sparrow 35:3300/4700 50:4700/3400 170 35:3400/4900 50:4800/3500 260 35:3200/4500 60:4600/3100
 whistle warbler 110:4700/5000 40 110:4500/4800 40 110:4100/4400 40 120:3700/4000 40 120:3300/3600 40 \
     130:3000/3200 30 90:2700/3500 140:3400/2500
-layer 0 0 synth 0.75 whitenoise gain -9 bandpass 1050 5q synth sawtooth amod 19 0 0 0 0 synth sawtooth amod 19 0 0 0 0 \
-    reverse fade t 0.02 0.75 0.6
-keep woodpecker
+ring 0 0 55 980 1630
+keep woodpecker repeat 13 fade t 0 -0 0.6
 for at in 0 430 880; do
     layer $at $((-at / 300)) synth 0.3 sawtooth 520/400 gain -12 tremolo 68 85 bandpass 1400 1.5q fade h 0.04 0.3 0.14
 done
@@ -31,4 +30,4 @@ keep birds reverb 55 50 100
 put 0 0 birds
 gusts -8 360 0.059 0.131
 bed -15 pinknoise highpass 1500 lowpass 5000 tremolo 0.077 75 tremolo 0.19 40
-finish_loop -20
+finish_loop -16

@@ -5,4 +5,4 @@ debris 250 -15 2000 1.96 420
 rumble 900 0 350 4200 300
 rumble 2600 -4 600 3800 190
 rumble 4300 -10 700 3000 140
-finish -2 pad 0 0.8 reverb 65 70 100 gain -n -1 overdrive 4 0
+finish -2 pad 0 0.8 reverb 65 70 100 $(drive 4)

@@ -86,10 +86,12 @@ line opening music_box "$question"
 line descant music_box "$descant"
 
 # A little distortion gives the pure notes their overtones.
-tines="overdrive 9 70 highpass 300"
+tines="overdrive 9 70 highpass 300 fade h 0.006"
+breath="overdrive 4 60 highpass 250 lowpass 3200 fade h 0.02"
+vibrato="flanger 0 0.3 0 100 5 sine 0 quadratic"
 put 0 -2 lute $(pan 4)
 put 0 -3 opening $tines $(pan 6)
-put $VERSE -6 flute overdrive 4 60 highpass 250 lowpass 3200 flanger 0 0.3 0 100 5 sine 0 quadratic $(pan 6)
+put $VERSE -5 flute $breath $vibrato $(pan 6)
 put $((2 * VERSE)) -12 strings channels 2 flanger 12 4 0 90 0.4 sine 50
 put $((3 * VERSE)) -12 descant $tines $(pan 2)
-finish_loop -9 reverb 62 55 90
+finish_loop -10 reverb 62 55 90

@@ -4,4 +4,4 @@ tone 0 0 1500 95/28
 burst 0 0 1900 50 700
 rumble 60 -3 120 3200 330
 rumble 700 -9 300 2400 220
-finish -1 pad 0 0.6 reverb 60 70 100 gain -n -1 overdrive 11 0 lowpass 1300
+finish -1 pad 0 0.6 reverb 60 70 100 $(drive 11) lowpass 1300

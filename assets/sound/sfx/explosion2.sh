@@ -6,4 +6,4 @@ burst 520 0 2000 45 650
 tone 520 0 1500 85/26
 rumble 600 -4 150 3300 300
 debris 900 -12 2400 1.99 700
-finish -1 pad 0 0.6 reverb 60 70 100 gain -n -1 overdrive 11 0 lowpass 1500
+finish -1 pad 0 0.6 reverb 60 70 100 $(drive 11) lowpass 1500

@@ -8,4 +8,4 @@ done
 for at in 760 1130 2520 2900 3950; do
     put $at -2 round speed 0.72
 done
-finish -1 pad 0 1 reverb 65 60 100 gain -n -1 overdrive 20 0 lowpass 2600
+finish -1 pad 0 1 reverb 65 60 100 $(drive 20) lowpass 2600

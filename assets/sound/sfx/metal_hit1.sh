@@ -1,4 +1,4 @@
 # A big sheet booms.
 clang 0 0 1300 187
 tone 0 -3 240 130/55
-finish -1 gain -n -1 overdrive 5 0
+finish -1 $(drive 5)

@@ -3,4 +3,4 @@ clang 0 0 1000 271
 tone 0 -5 200 150/60
 click 70 -13 1300
 click 125 -19 1450
-finish -1 gain -n -1 overdrive 5 0
+finish -1 $(drive 5)

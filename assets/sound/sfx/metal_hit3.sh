@@ -2,4 +2,4 @@
 clang 0 0 900 353
 tone 0 -5 200 140/60
 swell 90 -14 60 240 1800 4200 tremolo 61 80
-finish -1 gain -n -1 overdrive 5 0
+finish -1 $(drive 5)
