@@ -21,6 +21,16 @@ inline constexpr std::array<std::string_view, 9> RESOURCE_NAMES = {
 inline constexpr std::array<std::string_view, 9> TOOL_NAMES = {"axe",    "bow", "knife",  "hoe",  "pickaxe",
                                                                "shovel", "saw", "hammer", "rifle"};
 
+constexpr std::string_view NameOf(Resource resource)
+{
+    return RESOURCE_NAMES[static_cast<std::size_t>(resource)];
+}
+
+constexpr std::string_view NameOf(Tool tool)
+{
+    return TOOL_NAMES[static_cast<std::size_t>(tool)];
+}
+
 /// Whether the type is one of the three real bullets.
 constexpr bool IsBullet(BulletType type)
 {

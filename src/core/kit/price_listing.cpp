@@ -1,22 +1,21 @@
 #include "core/kit/price_listing.h"
 
-#include "core/kit/theme.h"
-
 namespace corvane {
 
-PriceListing::PriceListing(int cost, Sprite sprite)
-    : lackingBox(Add<engine::Image>(Sprite::Named("ui/cost_lacking"))),
-      row(Add<engine::Stack>(engine::Stack::Direction::Row, Theme::GAP_S, engine::Align::Centre)),
-      resourceImage(row.Append<engine::Image>("", {.size = Vec2(Theme::Costs::ICON_SIZE)}, sprite)),
-      costLabel(row.Append<engine::Label>("cost", {}, std::to_string(cost), Theme::FIGURE))
+PriceListing::PriceListing(int cost, Sprite icon, const Theme::CostLook& look)
+    : tileColour(look.tileColour),
+      row(Add<engine::Stack>(engine::Stack::Direction::Row, Theme::Costs::ICON_GAP)),
+      resourceImage(row.Append<engine::Image>("", {.size = Vec2(look.iconSize)}, icon)),
+      costLabel(row.Append<engine::Label>("cost", {.grow = 1}, std::to_string(cost), look.text, engine::Align::Centre))
 {
-    row.padding = Theme::Costs::PADDING;
+    row.padding = engine::Insets::Sides(look.padding);
     SetLacking(false);
 }
 
 void PriceListing::SetLacking(bool isLacking)
 {
-    lackingBox.SetActive(isLacking);
+    sprite = Sprite::Named(isLacking ? "ui/cost_lacking" : "ui/rounded");
+    colour = isLacking ? Colour{} : tileColour;
     costLabel.style.colour = isLacking ? Theme::WARNING : Theme::INK;
 }
 

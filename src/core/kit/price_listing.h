@@ -1,24 +1,23 @@
 #pragma once
 
-#include "core/engine_names.h"
+#include "core/kit/theme.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/stack.h"
 
 namespace corvane {
 
-/// One icon and its amount. An amount that is lacking is red, in an outlined box.
-class PriceListing : public engine::Widget {
+/// One icon and its amount, on a tile. An amount that is lacking is red, in an outlined box.
+class PriceListing : public engine::Image {
 public:
-    PriceListing(int cost, Sprite sprite);
+    PriceListing(int cost, Sprite icon, const Theme::CostLook& look = Theme::Costs::ROW);
 
     void SetCostLabel(int cost) { costLabel.SetText(std::to_string(cost)); }
-    void SetResourceImage(Sprite sprite) { resourceImage.sprite = sprite; }
+    void SetResourceImage(Sprite icon) { resourceImage.sprite = icon; }
     void SetLacking(bool isLacking);
-    Vec2 PreferredSize(float width) const override { return row.PreferredSize(width); }
 
 private:
-    engine::Image& lackingBox;
+    Colour tileColour;
     engine::Stack& row;
     engine::Image& resourceImage;
     engine::Label& costLabel;

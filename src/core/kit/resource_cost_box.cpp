@@ -5,7 +5,10 @@
 
 namespace corvane {
 
-ResourceCostBox::ResourceCostBox() : Stack(Direction::Row, Theme::GAP_S, engine::Align::Centre) {}
+ResourceCostBox::ResourceCostBox(const Theme::CostLook& look)
+    : Grid(look.fewestColumns, look.rowHeight, Theme::Costs::TILE_GAP), look(look)
+{
+}
 
 void ResourceCostBox::UpdateCost(const ResourceStruct& resourceCost, const std::optional<ResourceStruct>& stock)
 {
@@ -19,12 +22,13 @@ void ResourceCostBox::UpdateCost(const ResourceStruct& resourceCost, const std::
 PriceListing& ResourceCostBox::AddListing(int cost, Sprite sprite)
 {
     if (shown == priceListings.size())
-        priceListings.push_back(&Append<PriceListing>(fmt::format("price{}", shown + 1), {}, cost, sprite));
+        priceListings.push_back(&Append<PriceListing>(fmt::format("price{}", shown + 1), {}, cost, sprite, look));
     PriceListing& listing = *priceListings[shown++];
     listing.SetCostLabel(cost);
     listing.SetResourceImage(sprite);
     listing.SetLacking(false);
     listing.SetActive(true);
+    columns = std::clamp(static_cast<int>(shown), look.fewestColumns, look.mostColumns);
     return listing;
 }
 

@@ -2,13 +2,14 @@
 
 #include "core/goods/resource_struct.h"
 #include "core/kit/price_listing.h"
+#include "engine/ui/grid.h"
 
 namespace corvane {
 
-/// A centred row of icons and amounts.
-class ResourceCostBox : public engine::Stack {
+/// Rows of icons and amounts.
+class ResourceCostBox : public engine::Grid {
 public:
-    ResourceCostBox();
+    explicit ResourceCostBox(const Theme::CostLook& look = Theme::Costs::ROW);
 
     /// Lists every resource of which there is any. Given a stock, it marks what that does not cover.
     void UpdateCost(const ResourceStruct& resourceCost, const std::optional<ResourceStruct>& stock = {});
@@ -16,6 +17,7 @@ public:
     void Clear();
 
 private:
+    Theme::CostLook look;
     /// The first `shown` are in use. The rest wait, hidden, since every change of stock refills the box.
     std::vector<PriceListing*> priceListings;
     std::size_t shown = 0;

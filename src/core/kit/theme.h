@@ -57,12 +57,26 @@ inline constexpr float ICON_SIZE = 64;
 inline constexpr float DISABLED_ICON_OPACITY = 0.45f;
 } // namespace Buttons
 
+/// The fill of a meter, which its drawing darkens a little.
+inline constexpr Colour METER = Colour::Hex(0x4A9052);
 inline constexpr float METER_INSET = 5;
 inline constexpr Vec2 TEXT_SHADOW{0, 3};
 
+/// How a box of costs lays out its tiles: as many in a row as it has, within the two limits.
+struct CostLook {
+    int fewestColumns;
+    int mostColumns;
+    float rowHeight;
+    float iconSize;
+    engine::TextStyle text;
+    Colour tileColour;
+    float padding = 8;
+};
+
 namespace Costs {
-inline constexpr float ICON_SIZE = 56;
-inline constexpr engine::Insets PADDING = engine::Insets::Sides(12, 4);
+inline constexpr CostLook ROW{3, 9, 112, 76, COUNT, CARD, 20};
+inline constexpr float ICON_GAP = 4;
+inline constexpr float TILE_GAP = 12;
 } // namespace Costs
 
 namespace Loading {

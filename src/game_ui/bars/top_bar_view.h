@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/goods/resource_struct.h"
+#include "game_ui/parts/widgets.h"
+
+namespace corvane {
+
+/// The bar at the top of the screen: the hour's dial, the date, the population and the stocks. The dial's ring follows
+/// the clock; everything else shows what it is given.
+class TopBarView : public Image {
+public:
+    TopBarView();
+
+    void SetDate(int day, int hour);
+    void SetDateLabelColour(Colour newColour) { dateLabel->style.colour = newColour; }
+    void UpdateHourProgressCircle();
+    void SetPeople(int noOfPeople) { peopleLabel->SetText(std::to_string(noOfPeople)); }
+    void SetStock(const ResourceStruct& stock);
+
+protected:
+    /// A tag beside the date, unseen until its opacity is raised.
+    Widget* speedTag = nullptr;
+    Label* speedLabel = nullptr;
+
+private:
+    void OnUpdate() override { UpdateHourProgressCircle(); }
+    void BuildDial();
+    void BuildUpperRow();
+    void BuildLowerRow();
+
+    Image* sky = nullptr;
+    Image* skyIcon = nullptr;
+    Image* hourProgressCircle = nullptr;
+    Label* dateLabel = nullptr;
+    Label* peopleLabel = nullptr;
+    Label* bulletsLabel = nullptr;
+    Label* meatLabel = nullptr;
+    Label* wheatLabel = nullptr;
+    Label* woodLabel = nullptr;
+    Label* stoneLabel = nullptr;
+    Label* scrapLabel = nullptr;
+    Label* sheetsLabel = nullptr;
+};
+
+} // namespace corvane

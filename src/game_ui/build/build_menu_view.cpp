@@ -1,0 +1,20 @@
+#include "game_ui/build/build_menu_view.h"
+
+#include "engine/ui/grid.h"
+#include "engine/ui/scroll_view.h"
+#include "game_ui/theme/building_menus_theme.h"
+#include "settlement/buildings/building_template.h"
+
+namespace corvane {
+
+BuildMenuView::BuildMenuView() : MenuFrame(Text("build.title"), Shape::TallSheet)
+{
+    using namespace Theme::Build;
+    auto& list = Body().Append<engine::ScrollView>("", Theme::GROW, 0.0f, Theme::SCROLL_BAR);
+    auto& grid = list.Content().Append<engine::Grid>("", {}, COLUMNS, CELL_HEIGHT, CELL_GAP);
+    for (const BuildingTemplate& kind : BuildingTemplates())
+        if (kind.IsBuiltOnPlots())
+            cells.push_back(&grid.AddNamed<BuildMenuCell>(FieldName(kind.className, "Cell"), &kind));
+}
+
+} // namespace corvane

@@ -1,0 +1,28 @@
+#include "game_ui/parts/stepper.h"
+
+namespace corvane {
+
+namespace {
+
+Button& AppendStepButton(Widget& row, std::string name, ButtonStyle style, const char* icon)
+{
+    return row.Append<Button>(std::move(name), {.size = Vec2(Theme::TOUCH_TARGET)},
+                              Button::Options{.style = style,
+                                              .icon = Sprite::Named(icon),
+                                              .iconSize = Theme::Steppers::ICON_SIZE,
+                                              .tintsIcon = true,
+                                              .faceInset = Theme::Steppers::FACE,
+                                              .behaviour = TouchButton::BehaviourType::Hold});
+}
+
+} // namespace
+
+Stepper::Stepper(const Names& names)
+    : Stack(Direction::Row),
+      minusButton(AppendStepButton(*this, names.minusButton, ButtonStyle::Neutral, "icons/minus")),
+      countLabel(Append<Label>(names.countLabel, Theme::GROW, "0", Theme::COUNT, Align::Centre)),
+      plusButton(AppendStepButton(*this, names.plusButton, ButtonStyle::Confirm, "icons/plus"))
+{
+}
+
+} // namespace corvane

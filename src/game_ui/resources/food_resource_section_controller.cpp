@@ -1,0 +1,20 @@
+#include "game_ui/resources/food_resource_section_controller.h"
+
+#include "game_ui/parts/number_text.h"
+#include "game_ui/theme/settlement_menus_theme.h"
+
+namespace corvane {
+
+FoodResourceSectionController::FoodResourceSectionController(Resource food)
+    : ResourceSectionController(food, Theme::Stores::FOOD),
+      consumptionText(remarks->Append<Label>("consumptionText", {}, "", Theme::Stores::CONSUMPTION))
+{
+    remarks->Append<Label>("", {}, Text("resources.anHour"), Theme::CAPTION);
+}
+
+void FoodResourceSectionController::SetConsumption(float consumptionPerHour)
+{
+    consumptionText.SetText("-" + RoundedText(consumptionPerHour, 2));
+}
+
+} // namespace corvane
