@@ -51,9 +51,6 @@ void KnifeFighter::Initialisation(Wall* wall, KnifeFighterState knifeFighterStat
     currentWallPosition = WorldPosition();
     const bool wasFighting = knifeFighterState == MOVING_TO_ZOMBIE || knifeFighterState == ATTACKING_ZOMBIE;
     SetState(wasFighting ? IDLE_AT_HOME : knifeFighterState);
-    // With no wall to walk back from, one that was saved away from home would stand there all day.
-    if (CurrentState == IDLE_AT_HOME && !IsAtSleepingPosition && CitizenManager::Instance()->IsSafeAndDay())
-        SetState(GOING_HOME);
     if (wall)
         AttachToWall(wall);
 }

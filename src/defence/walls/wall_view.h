@@ -8,10 +8,6 @@
 
 namespace corvane {
 
-namespace engine {
-class SpriteRenderer;
-}
-
 /// The picture of one wall section, put together from pieces. It needs no manager, so a scene can show walls without
 /// having any. It draws where the map says: keep it under a parent that stands at the origin.
 class WallView : public Node {
@@ -37,25 +33,30 @@ public:
     void PulseOutline();
 
 private:
-    /// The stretch between two piers.
-    struct Run {
-        Vec2 from;
-        Vec2 to;
+    struct Piece {
+        Vec2 place{};
+        bool isBroken = false;
+        /// At the levels that have posts.
+        bool hasPost = false;
     };
+
+    std::vector<Piece> Pieces() const;
+    void ListRun(Vec2 fromPier, Vec2 toPier, std::vector<Piece>& list) const;
+    std::string_view MaterialName() const;
+    std::string PieceName(const Piece& piece) const;
+    Vec2 GateMiddle() const { return section.PointAt(0.5f); }
+    bool OwnsPierAt(Vec2 corner) const;
 
     void Rebuild();
     void LayRubble();
-    void LayRun(const Run& run);
-    void LayPiece(Vec2 place, bool isBroken);
+    void LayPiece(const Piece& piece);
     void LayPost(Vec2 place);
+    void LayOutline(const Piece& piece);
     void LayGate();
+    void LayPier(Node& group, Vec2 place) const;
+    void LayCornerPiers();
     void LayLadders();
     void LayTorches();
-    void LayCornerPiers();
-    bool OwnsPierAt(Vec2 corner) const;
-    std::vector<Run> Runs() const;
-    std::vector<Vec2> PiecePlaces(const Run& run) const;
-    std::string PieceName() const;
 
     /// Where sections meet, the one of the better material draws the pier, so they have to know each other.
     static inline std::array<Ref<WallView>, WALL_LOCATION_NAMES.size()> views;

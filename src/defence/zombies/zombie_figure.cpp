@@ -86,7 +86,8 @@ void ZombieFigure::ChooseRank(Vec2 outward, int crowdSize)
     const float depth = std::min(GREATEST_CROWD_DEPTH, static_cast<float>(crowdSize) * CROWD_DEPTH_PER_ZOMBIE);
     // Squared, so that the press is thickest at the wall.
     const float share = CosmeticRandom().Value();
-    rank = outward * depth * share * share;
+    const Vec2 sideways = Vec2(outward.y, outward.x) * CosmeticRandom().Range(-0.5f, 0.5f);
+    rank = (outward + sideways) * depth * share * share;
 }
 
 void ZombieFigure::Loop(std::span<const Sprite> animation, float framesPerSecond)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/engine_names.h"
+#include "engine/graphics/sprite_renderer.h"
+
+namespace corvane {
+
+/// A torch on the inside of a wall, which burns from dusk to dawn.
+class WallTorch : public engine::SpriteRenderer {
+public:
+    WallTorch();
+
+private:
+    void OnStart() override;
+    void OnNewHour(int currentDay, int currentHour);
+};
+
+} // namespace corvane
