@@ -107,6 +107,8 @@ protected:
     bool fadesInFire = true;
 
 private:
+    explicit Building(const BuildingTemplate& kind);
+
     void ChangeLevel(int newLevel);
     void ShowLevel(const LevelProperties& properties);
     void CleanUpLastLevel();

@@ -10,6 +10,7 @@ struct BaseDetails {
     void Properties(Archive& archive);
 
     Vec2 sleepPosition{};
+    Vec2 campfirePosition{};
 };
 
 struct HouseDetails {
@@ -29,6 +30,8 @@ struct FarmDetails {
 struct ForgeDetails {
     void Properties(Archive& archive);
 
+    /// The middle of its front, from which the working points of a small forge are measured.
+    Vec2 frontPosition{};
     /// Where the blacksmiths of a large forge stand.
     Rect yardArea;
 };

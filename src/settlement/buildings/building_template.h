@@ -56,6 +56,8 @@ struct BuildingTemplate : BuildingKind {
     float buildTime = 0;
     /// The size of the diamond of ground that it stands on and that people walk around.
     Vec2 footprint{};
+    /// Sorts its picture as if it stood so much further back, for people to be seen on it.
+    float sortOffset = 0;
     /// Entry 0 is the unbuilt state.
     std::vector<LevelProperties> levels;
 };

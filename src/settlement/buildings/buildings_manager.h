@@ -88,9 +88,6 @@ public:
     std::vector<Plot*> GetFreePlots() const;
     std::vector<Plot*> GetBurntPlots() const;
     std::vector<Building*> GetBuildingsExcludingBase() const { return {buildings.begin() + 1, buildings.end()}; }
-    /// The boxes around the diamonds that paths avoid: buildings, sites and rubble. They change with
-    /// `onBuildingChange`.
-    std::vector<Rect> GetFootprints() const;
     Building* GetBuildingFromPlotValues(int groupIndex, int index) const;
     Tower* GetTowerFromPlotValues(int groupIndex, int index) const;
     Farm* GetFarmFromPlotValues(int groupIndex, int index) const;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/constants/layers.h"
 #include "core/goods/resource_struct.h"
 #include "engine/graphics/sprite.h"
 
 #include <vector>
 
 namespace corvane {
+
+struct LightGroupData;
 
 /// One row of a kind's level table.
 struct LevelProperties {
@@ -22,7 +23,8 @@ struct LevelProperties {
     int jobCapacity = 0;
     /// Empty for a kind that draws itself.
     Sprite sprite;
-    int sortingLayer = Layer::GROUND_CHARACTERS;
+    /// The table names them from assets/data/building_lights.json.
+    std::vector<const LightGroupData*> lightGroups;
     bool canCatchFire = false;
 };
 

@@ -23,6 +23,7 @@ private:
     void OnNewLevel() override;
     void OnBuildingCompromised(bool isLethalEvent) override;
 
+    engine::SpriteRenderer& campfire;
     AudioManager::CurrentSound fireAmbience;
 };
 

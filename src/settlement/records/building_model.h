@@ -13,6 +13,10 @@ class Building;
 struct BuildingModel {
     static BuildingModel Of(const Building& building);
     void Properties(Archive& archive);
+    /// Gives a farm its crop back, and a forge its choice of bullet.
+    void LoadKindValues(Building& building) const;
+    /// Refuses what no building could be.
+    void Check(const Archive& archive) const;
 
     /// Its class name.
     std::string buildingType;

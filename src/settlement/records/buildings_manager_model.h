@@ -10,6 +10,8 @@
 
 namespace corvane {
 
+struct RubbleData;
+
 /// All that stands in the settlement, in a save slot.
 struct BuildingsManagerModel {
     void Properties(Archive& archive);
@@ -26,6 +28,12 @@ struct BuildingsManagerModel {
     std::vector<BuildingInConstructionModel> buildingsInConstruction;
     std::vector<PlotLocationModel> burntPlots;
     int aggregateKnifeFighterTarget = 0;
+
+private:
+    /// Refuses plots that do not exist, still lie under rubble or are built on twice.
+    void CheckPlots(const Archive& archive) const;
+    void RequireOpenPlot(const Archive& archive, std::string_view property, const PlotLocationModel& place) const;
+    bool IsCleared(const RubbleData& heap) const;
 };
 
 } // namespace corvane

@@ -7,8 +7,6 @@ namespace corvane {
 /// One plot of the map, in a save slot.
 struct PlotLocationModel {
     void Properties(Archive& archive);
-    /// Refuses a plot that the map does not have. `property` is the name to blame.
-    void RequireOnMap(const Archive& archive, std::string_view property) const;
 
     bool operator==(const PlotLocationModel&) const = default;
 

@@ -59,8 +59,6 @@ public:
     const int woodCost;
     /// Steps of digging, each an hour of one digger.
     const int clearingRequired;
-    /// The size of the diamond that people walk around.
-    const Vec2 footprint;
     int amountOfClearingDone = 0;
     bool canClear = false;
     bool clearingStarted = false;

@@ -1,0 +1,77 @@
+#include "settlement/records/building_model.h"
+
+#include "core/constants/global_variables.h"
+#include "engine/data/archive.h"
+#include "settlement/workplaces/farm.h"
+#include "settlement/workplaces/forge.h"
+
+namespace corvane {
+
+namespace {
+
+bool IsAbsentOrBelow(std::optional<int> value, int limit)
+{
+    return !value || (*value >= 0 && *value < limit);
+}
+
+} // namespace
+
+BuildingModel BuildingModel::Of(const Building& building)
+{
+    BuildingModel model{.buildingType = std::string(building.GetTemplate().className),
+                        .level = building.level,
+                        .plotIndex = building.plotReplacedIndex,
+                        .plotGroupIndex = building.plotReplacedGroupIndex,
+                        .state = static_cast<int>(building.CurrentState),
+                        .metaFloat = building.TimeRemainingOnFire};
+    if (const auto* farm = dynamic_cast<const Farm*>(&building)) {
+        model.metaInt = farm->GetCurrentGrowthPhase();
+        model.metaInt2 = farm->GetPhaseHarvestCount();
+    } else if (const auto* forge = dynamic_cast<const Forge*>(&building)) {
+        model.metaInt = static_cast<int>(forge->GetBulletProductionType());
+    }
+    return model;
+}
+
+void BuildingModel::Properties(Archive& archive)
+{
+    archive("buildingType", buildingType);
+    archive("level", level);
+    archive("plotIndex", plotIndex);
+    archive("plotGroupIndex", plotGroupIndex);
+    archive("state", state);
+    archive("metaFloat", metaFloat);
+    archive("metaInt", metaInt);
+    archive("metaInt2", metaInt2);
+    if (archive.IsReading())
+        Check(archive);
+}
+
+void BuildingModel::LoadKindValues(Building& building) const
+{
+    if (auto* farm = dynamic_cast<Farm*>(&building)) {
+        farm->SetCurrentGrowthPhase(metaInt.value_or(farm->GetCurrentGrowthPhase()));
+        farm->SetPhaseHarvestCount(metaInt2.value_or(farm->GetPhaseHarvestCount()));
+    } else if (auto* forge = dynamic_cast<Forge*>(&building); forge && metaInt) {
+        forge->SetBulletProduction(static_cast<BulletType>(*metaInt));
+    }
+}
+
+void BuildingModel::Check(const Archive& archive) const
+{
+    const BuildingTemplate* kind = LoadBuildingPrefab(buildingType);
+    archive.Require(kind && kind->IsBuiltOnPlots(), "buildingType", "is no kind of building");
+    archive.Require(level >= 1 && level <= kind->GetMaxLevel(), "level", "is no level of this building");
+    archive.Require(state >= 0 && state <= static_cast<int>(Building::BuildingState::ON_FIRE), "state",
+                    "is no state of a building");
+    archive.Require(metaFloat.value_or(0) <= GlobalVariables::BUILDING_BURN_TIME, "metaFloat",
+                    "is longer than any fire");
+    if (buildingType == "Farm") {
+        archive.Require(IsAbsentOrBelow(metaInt, Farm::GROWTH_PHASES), "metaInt", "is no growth phase");
+        archive.Require(IsAbsentOrBelow(metaInt2, Farm::HARVESTS_PER_PHASE), "metaInt2", "is no count of harvests");
+    } else if (buildingType == "Forge") {
+        archive.Require(!metaInt || IsBullet(static_cast<BulletType>(*metaInt)), "metaInt", "is no kind of bullet");
+    }
+}
+
+} // namespace corvane
