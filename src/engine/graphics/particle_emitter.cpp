@@ -1,6 +1,8 @@
 #include "engine/graphics/particle_emitter.h"
 
 #include "engine/data/archive.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/painter.h"
 #include "engine/math/random.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
@@ -65,10 +67,11 @@ void ParticleEmitter::Burst(int count)
     burstTime = Time::Now();
 }
 
-std::span<const ParticleEmitter::Appearance> ParticleEmitter::Simulate()
+std::span<const ParticleEmitter::Appearance> ParticleEmitter::Simulate() const
 {
     CatchUp();
-    std::erase_if(particles, [](const Particle& particle) { return Time::Now() >= particle.birth + particle.lifetime; });
+    std::erase_if(particles,
+                  [](const Particle& particle) { return Time::Now() >= particle.birth + particle.lifetime; });
     appearances.clear();
     for (const Particle& particle : particles)
         appearances.push_back(AppearanceOf(particle));
@@ -81,7 +84,24 @@ void ParticleEmitter::OnDisable()
     simulatedUntil.reset();
 }
 
-void ParticleEmitter::CatchUp()
+void ParticleEmitter::Draw(Painter& painter, const Transform&) const
+{
+    // The particles are in the world, not in the emitter's own space.
+    const Camera& camera = *Camera::Main();
+    const Transform worldToScreen = camera.WorldTransformToScreen();
+    const Rect view = camera.View();
+    for (const Appearance& look : Simulate()) {
+        const Rect bounds = look.sprite.WorldBounds();
+        const float reach = glm::length(glm::max(-bounds.min, bounds.max)) * look.size;
+        if (!view.Grown(reach).Contains(look.position))
+            continue;
+        const Vec2 fromDrawing = Vec2(look.size, -look.size) / Sprite::UNITS_PER_WORLD_UNIT;
+        painter.DrawSprite(look.sprite, worldToScreen * Transform::Of(look.position, fromDrawing, look.rotation),
+                           {look.colour, additive});
+    }
+}
+
+void ParticleEmitter::CatchUp() const
 {
     const double now = Time::Now();
     // Whatever was born before this has died since.
@@ -95,7 +115,7 @@ void ParticleEmitter::CatchUp()
         Spawn(burstTime);
 }
 
-void ParticleEmitter::Spawn(double birth)
+void ParticleEmitter::Spawn(double birth) const
 {
     if (style.sprites.empty())
         return;

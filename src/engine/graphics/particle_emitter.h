@@ -61,7 +61,7 @@ public:
     /// So many at once, besides the stream.
     void Burst(int count);
     /// Catches up with game time and lists the particles that are alive. The list is good until the next call.
-    std::span<const Appearance> Simulate();
+    std::span<const Appearance> Simulate() const;
 
     /// Particles a second. Quality level 0 makes fewer.
     float rate = 0;
@@ -82,18 +82,20 @@ private:
     };
 
     void OnDisable() override;
-    void CatchUp();
-    void Spawn(double birth);
+    void Draw(Painter& painter, const Transform& toScreen) const override;
+    void CatchUp() const;
+    void Spawn(double birth) const;
     Appearance AppearanceOf(const Particle& particle) const;
 
     const ParticleStyle& style;
-    std::vector<Particle> particles;
-    std::vector<Appearance> appearances;
+    // Looking at the emitter is what brings these up to date.
+    mutable std::vector<Particle> particles;
+    mutable std::vector<Appearance> appearances;
     /// Empty until it is first drawn, when the stream appears as if it had long been running.
-    std::optional<double> simulatedUntil;
+    mutable std::optional<double> simulatedUntil;
     /// The fraction of a particle that the stream still owes.
-    double owed = 0;
-    int burstCount = 0;
+    mutable double owed = 0;
+    mutable int burstCount = 0;
     double burstTime = 0;
 };
 
