@@ -6,19 +6,12 @@
 
 namespace corvane {
 
-namespace {
-
-/// Over a year of play without a break.
-constexpr int LAST_CREDIBLE_DAY = 100'000;
-
-} // namespace
-
 void TimeModel::Properties(Archive& archive)
 {
     archive("day", day);
     archive("hour", hour);
     archive("timePassedThisHour", timePassedThisHour);
-    archive.Require(day >= 0 && day <= LAST_CREDIBLE_DAY, "day", "is no day of a game");
+    archive.Require(day >= 0 && day <= DayHour::LAST_CREDIBLE_DAY, "day", "is no day of a game");
     archive.Require(hour >= 0 && hour < GlobalVariables::HOURS_PER_DAY, "hour", "is no hour of the day");
     archive.Require(timePassedThisHour >= 0, "timePassedThisHour", "must not be negative");
 }

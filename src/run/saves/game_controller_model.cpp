@@ -1,0 +1,58 @@
+#include "run/saves/game_controller_model.h"
+
+#include "core/time/day_hour.h"
+#include "defence/crates/tactical_package.h"
+#include "engine/data/archive.h"
+#include "population/roster/citizen_manager.h"
+#include "run/game_controller.h"
+#include "world/seasons/seasons_controller.h"
+
+namespace corvane {
+
+void GameControllerModel::Properties(Archive& archive)
+{
+    archive("difficulty", difficulty);
+    archive.Require(std::abs(difficulty) <= DayHour::LAST_CREDIBLE_DAY, "difficulty", "is beyond any run");
+    archive("IsGameOver", IsGameOver);
+    archive("tacticalPackages", tacticalPackages);
+    for (const auto& [property, state] :
+         {std::pair{"currentSeasonState", &currentSeasonState}, {"nextSeasonState", &nextSeasonState}}) {
+        archive(property, *state);
+        archive.Require(*state >= 0 && *state < SEASON_STATE_COUNT, property, "is no season");
+    }
+    archive("currentSeasonTransitionProgress", currentSeasonTransitionProgress);
+    archive.Require(currentSeasonTransitionProgress >= 0, "currentSeasonTransitionProgress", "must not be negative");
+    archive("currentSeasonTransitionDuration", currentSeasonTransitionDuration);
+    archive("haltFire", haltFire);
+}
+
+void GameControllerModel::Save()
+{
+    const GameController& run = *GameController::Instance();
+    difficulty = run.Difficulty;
+    IsGameOver = run.IsGameOver;
+    tacticalPackages.clear();
+    for (const TacticalPackage* package : run.GetTacticalPackages())
+        tacticalPackages.emplace_back(*package);
+
+    const SeasonsController& seasons = *SeasonsController::Instance();
+    currentSeasonState = static_cast<int>(seasons.CurrentSeasonState);
+    nextSeasonState = static_cast<int>(seasons.NextSeasonState);
+    currentSeasonTransitionProgress = seasons.TransitionProgress;
+    currentSeasonTransitionDuration = seasons.CurrentTransitionDuration;
+    haltFire = CitizenManager::Instance()->HaltFire;
+}
+
+void GameControllerModel::Load() const
+{
+    GameController& run = *GameController::Instance();
+    run.Difficulty = difficulty;
+    run.IsGameOver = IsGameOver;
+    for (const TacticalPackageModel& package : tacticalPackages)
+        run.LoadTacticalPackage(package.resources.ToResourceStruct(), {package.xPos, package.yPos}, package.zRot);
+    SeasonsController::Instance()->Load(currentSeasonState, nextSeasonState, currentSeasonTransitionProgress,
+                                        currentSeasonTransitionDuration);
+    CitizenManager::Instance()->SetHaltFire(haltFire);
+}
+
+} // namespace corvane

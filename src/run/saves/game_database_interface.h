@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "engine/data/database.h"
+
+namespace corvane {
+
+struct BestValuesModel;
+struct SaveFileModel;
+
+/// The game scene's way to the saves. Its start loads the chosen slot or sets up a new game in it, and throws
+/// FileError for a slot that cannot be read. From then on it saves every third hour and whenever focus is lost.
+class GameDatabaseInterface : public Singleton<GameDatabaseInterface> {
+public:
+    GameDatabaseInterface();
+    ~GameDatabaseInterface() override;
+
+    /// Writes the slot and the best values in one transaction, and tells the player whether that worked.
+    void SaveGame();
+    /// Saves once this frame has done all its work.
+    void SaveAtEndOfFrame() { isSaveDue = true; }
+    /// For a run that is being left: what still happens behind the loading screen does not count.
+    void StopSaving() { maySave = false; }
+    /// Deletes the slot and leaves for the tutorial. False if the slot could not be deleted.
+    bool RestartGame();
+    void OnHourSave(int currentDay, int currentHour);
+
+    const std::string& GetInitialBuildNum() const;
+    /// The slot's body as a save would write it now.
+    std::string CurrentBody();
+
+    /// The screens show the loaded figures at once, without gliding to them.
+    Event<> slotOpened;
+
+private:
+    void OnStart() override;
+    void OnFocusChange(bool hasFocus) override;
+    void FindBestValues();
+    void BeginNewSlot(const std::string& key);
+    bool TryWrite(const Action& changes);
+
+    engine::Database database;
+    std::unique_ptr<SaveFileModel> saveFileModel;
+    std::unique_ptr<BestValuesModel> bestValuesModel;
+    /// False until the load has finished, since half a game must never be written.
+    bool maySave = false;
+    bool isSaveDue = false;
+    /// Focus is lost, so nobody would read a notification.
+    bool quitting = false;
+};
+
+} // namespace corvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/singleton.h"
+#include "engine/data/database.h"
+
+namespace corvane {
+
+struct SaveFileModel;
+
+/// The main menu's way to the saves. Making it opens the default database, migrating an older file, and throws
+/// FileError if that cannot be used.
+class MenuDatabaseInterface : public Singleton<MenuDatabaseInterface> {
+public:
+    MenuDatabaseInterface();
+
+    /// Makes `file`, with this game's schema and migration, the database that every scene opens.
+    static void Configure(const std::filesystem::path& file);
+    /// Fills in what the slots of an older file lack.
+    static void Migrate(engine::Database& migration, int oldSchemaVersion);
+
+    /// Nothing for an empty slot. One that cannot be read throws FileError, and can only be deleted.
+    std::optional<SaveFileModel> FindSave(const std::string& saveName);
+    // A failure is logged, and leaves the record where it is.
+    void DeleteSave(const std::string& saveName);
+    void OnWipeHighscores();
+
+    /// The menu reads its slots again.
+    Event<> saveDeleted;
+
+private:
+    engine::Database database;
+};
+
+} // namespace corvane

@@ -1,0 +1,101 @@
+#include "run/saves/save_file_model.h"
+
+#include "core/constants/build_info.h"
+#include "engine/data/archive.h"
+#include "engine/data/database.h"
+
+namespace corvane {
+
+namespace {
+
+using Clock = std::chrono::system_clock;
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
+constexpr Ticks YEAR_ONE_TO_EPOCH = std::chrono::days(719'162);
+constexpr std::int64_t UNIVERSAL_TIME = std::int64_t{1} << 62;
+
+} // namespace
+
+SaveFileModel SaveFileModel::Create(std::string saveFileName, std::string worldName)
+{
+    Log::Info("Setting up save file: {}", worldName);
+    const BuildInfo& stamp = BuildInfo::Get();
+    const Ticks now = duration_cast<Ticks>(Clock::now().time_since_epoch()) + YEAR_ONE_TO_EPOCH;
+    return {std::move(saveFileName), std::move(worldName),        stamp.version, stamp.build,
+            stamp.platform,          now.count() | UNIVERSAL_TIME};
+}
+
+std::optional<SaveFileModel> SaveFileModel::Find(engine::Database& database, const std::string& key)
+{
+    const std::optional<std::string> body = database.Find(CLASS, key);
+    if (!body)
+        return std::nullopt;
+    auto slot = engine::FromJson<SaveFileModel>(*body, key);
+    // Whatever the body says, it must never be written over another slot.
+    slot.saveFileName = key;
+    return slot;
+}
+
+void SaveFileModel::Properties(Archive& archive)
+{
+    archive("saveFileName", saveFileName);
+    archive("worldName", worldName);
+    archive("saveFileInitialVersion", saveFileInitialVersion);
+    archive("saveFileInitialBuild", saveFileInitialBuild);
+    archive("saveFileInitialPlatform", saveFileInitialPlatform);
+    archive("saveFileDateTimeCreated", saveFileDateTimeCreated);
+    archive("buildingsManagerModel", buildingsManagerModel);
+    archive("inventoryManagerModel", inventoryManagerModel);
+    archive("citizenManagerModel", citizenManagerModel);
+    archive("timeModel", timeModel);
+    archive("environmentModel", environmentModel);
+    archive("zombieManagerModel", zombieManagerModel);
+    archive("gameControllerModel", gameControllerModel);
+    archive("currentStatsModel", currentStatsModel);
+    archive("outsiderGatherAreaModel", outsiderGatherAreaModel);
+    archive("skillSystemManagerModel", skillSystemManagerModel);
+    archive("HasCompletedTutorial", HasCompletedTutorial);
+    // Every run has a main base. Without this record the slot would load as a ruin and then be saved as one.
+    archive.Require(buildingsManagerModel.baseLevel > 0, "buildingsManagerModel", "is missing");
+}
+
+void SaveFileModel::Save()
+{
+    buildingsManagerModel.Save();
+    inventoryManagerModel.Save();
+    citizenManagerModel.Save();
+    zombieManagerModel.Save();
+    gameControllerModel.Save();
+    currentStatsModel.Save();
+    outsiderGatherAreaModel.Save();
+    skillSystemManagerModel.Save();
+    timeModel.Save();
+    environmentModel.Save();
+}
+
+void SaveFileModel::Load() const
+{
+    timeModel.Load();
+    // Buildings give the stock its room and the citizens their work and beds.
+    buildingsManagerModel.Load();
+    inventoryManagerModel.Load();
+    // Zombies and citizens go into action as they are loaded: they need to know whether the run is over and what
+    // they can carry, and what they do must be counted.
+    gameControllerModel.Load();
+    currentStatsModel.Load();
+    skillSystemManagerModel.Load();
+    environmentModel.Load();
+    zombieManagerModel.Load();
+    citizenManagerModel.Load();
+    outsiderGatherAreaModel.Load();
+}
+
+std::optional<Clock::time_point> SaveFileModel::CreationTime() const
+{
+    const Ticks sinceEpoch = Ticks(saveFileDateTimeCreated & (UNIVERSAL_TIME - 1)) - YEAR_ONE_TO_EPOCH;
+    if (saveFileDateTimeCreated <= 0 || abs(sinceEpoch) >= duration_cast<Ticks>(Clock::duration::max()))
+        return std::nullopt;
+    return Clock::time_point(sinceEpoch);
+}
+
+} // namespace corvane
