@@ -27,6 +27,7 @@ void FloatingPopup::Style::Properties(Archive& archive)
     archive.Optional("lossColour", lossColour);
     archive("xMin", xMin);
     archive("xMax", xMax);
+    archive("lift", lift);
     archive("height", height);
     archive("opacity", opacity);
     archive.Require(textSize > 0, "textSize", "must be above 0");
@@ -65,9 +66,10 @@ void FloatingPopup::SetOpacity(float opacity)
 void FloatingPopup::OnLateUpdate()
 {
     age += Time::Delta();
+    const float enlargement = Overlay::Scale();
     // Whatever it hangs on may be mirrored or enlarged; the text must not be.
-    scale = Overlay::Scale() / Parent()->WorldScale();
-    content.position.y = style.height.Evaluate(age);
+    scale = enlargement / Parent()->WorldScale();
+    content.position.y = style.lift / enlargement + style.height.Evaluate(age);
     SetOpacity(style.opacity.Evaluate(age));
     if (age >= style.opacity.Duration() && !IsDestroyed())
         OnAnimationFinished();

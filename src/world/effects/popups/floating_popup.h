@@ -23,6 +23,8 @@ public:
         /// The range of the random sideways offset.
         float xMin = 0;
         float xMax = 0;
+        /// Where it starts above its place. This alone does not grow, so that it clears a head at any zoom.
+        float lift = 0;
         /// Over seconds. The popup lasts until the last key of `opacity`.
         Curve height;
         Curve opacity;
