@@ -125,8 +125,8 @@ void Building::ShowLevel(const LevelProperties& properties)
     spriteRenderer.SetSprite(properties.sprite);
     if (properties.sprite)
         touchButton.SetArea(properties.sprite.WorldBounds());
-    for (const LightGroupData* group : properties.lightGroups)
-        lightGroups.push_back(&Add<LightGroup>(*group));
+    for (const LightGroupData& group : properties.lightGroups)
+        lightGroups.push_back(&Add<LightGroup>(group));
     LightController::Instance()->AddLights(lightGroups);
 }
 

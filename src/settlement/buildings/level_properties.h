@@ -2,12 +2,11 @@
 
 #include "core/goods/resource_struct.h"
 #include "engine/graphics/sprite.h"
+#include "world/lights/light_data.h"
 
 #include <vector>
 
 namespace corvane {
-
-struct LightGroupData;
 
 /// One row of a kind's level table.
 struct LevelProperties {
@@ -23,8 +22,7 @@ struct LevelProperties {
     int jobCapacity = 0;
     /// Empty for a kind that draws itself.
     Sprite sprite;
-    /// The table names them from assets/data/building_lights.json.
-    std::vector<const LightGroupData*> lightGroups;
+    std::vector<LightGroupData> lightGroups;
     bool canCatchFire = false;
 };
 
