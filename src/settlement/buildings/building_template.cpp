@@ -39,7 +39,7 @@ bool BuildingTemplate::EnoughStockToReach(int level) const
 
 std::string DescribeGain(const TextValue& amount, std::string_view whatID)
 {
-    return fmt::format("+{} {}", amount.text, Text(whatID));
+    return fmt::format("+{} {}", amount.text, Text(whatID, amount));
 }
 
 } // namespace corvane
