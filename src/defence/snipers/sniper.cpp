@@ -1,6 +1,7 @@
 #include "defence/snipers/sniper.h"
 
 #include "core/constants/global_variables.h"
+#include "core/constants/layers.h"
 #include "core/text/localisation_manager.h"
 #include "core/time/time_controller.h"
 #include "core/util/animation.h"

@@ -1,5 +1,6 @@
 #include "defence/snipers/tower.h"
 
+#include "core/constants/layers.h"
 #include "core/text/localisation_manager.h"
 #include "core/util/list_tools.h"
 #include "defence/snipers/sniper.h"

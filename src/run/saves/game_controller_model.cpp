@@ -49,7 +49,7 @@ void GameControllerModel::Load() const
     run.Difficulty = difficulty;
     run.IsGameOver = IsGameOver;
     for (const TacticalPackageModel& package : tacticalPackages)
-        run.LoadTacticalPackage(package.resources.ToResourceStruct(), {package.xPos, package.yPos}, package.zRot);
+        run.LoadTacticalPackage(package.resources.Load(), {package.xPos, package.yPos}, package.zRot);
     SeasonsController::Instance()->Load(currentSeasonState, nextSeasonState, currentSeasonTransitionProgress,
                                         currentSeasonTransitionDuration);
     CitizenManager::Instance()->SetHaltFire(haltFire);

@@ -137,12 +137,17 @@ void Building::CleanUpLastLevel()
         group->Destroy();
 }
 
+void Building::SetOpacity(float opacity)
+{
+    ForEach<engine::SpriteRenderer>([opacity](engine::SpriteRenderer& part) { part.colour.a = opacity; });
+}
+
 Routine Building::OnFire()
 {
     while (TimeRemainingOnFire > 0) {
         TimeRemainingOnFire -= Time::Delta();
         if (fadesInFire)
-            spriteRenderer.colour.a = Clamp01(TimeRemainingOnFire / FADE_TIME);
+            SetOpacity(Clamp01(TimeRemainingOnFire / FADE_TIME));
         co_await NextFrame();
     }
     BuildingsManager::Instance()->DestroyBuilding(this, true);

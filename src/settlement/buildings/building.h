@@ -112,6 +112,7 @@ private:
     void ChangeLevel(int newLevel);
     void ShowLevel(const LevelProperties& properties);
     void CleanUpLastLevel();
+    void SetOpacity(float opacity);
     Routine OnFire();
 
     const BuildingTemplate& buildingTemplate;

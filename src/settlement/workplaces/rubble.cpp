@@ -122,6 +122,11 @@ void Rubble::OnFinishStep(Citizen& citizen, int stepNum, int loopNum)
     BuildingsManager::Instance()->rubbleProgressed.Raise();
 }
 
+Rect Rubble::GetArea() const
+{
+    return summerSprite.WorldBounds();
+}
+
 float Rubble::GetPercentageCleared() const
 {
     const int percent = amountOfClearingDone >= clearingRequired ? 100 : amountOfClearingDone * 100 / clearingRequired;

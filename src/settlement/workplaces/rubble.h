@@ -52,6 +52,8 @@ public:
     bool GetCanClear() const { return canClear; }
     bool HasStartedClearing() const { return clearingStarted; }
     int GetDiggerCount() const { return static_cast<int>(currentWorkers.size()); }
+    /// The box that its picture fills in the world, or filled.
+    Rect GetArea() const;
     /// In whole per cent, rounded down.
     float GetPercentageCleared() const;
 
