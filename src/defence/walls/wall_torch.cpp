@@ -2,20 +2,34 @@
 
 #include "core/constants/layers.h"
 #include "core/time/time_controller.h"
+#include "world/lights/light_controller.h"
 
 namespace corvane {
 
-WallTorch::WallTorch() : SpriteRenderer(Sprite::Named("walls/torch#out"), Layer::GROUND_CHARACTERS) {}
+namespace {
+
+constexpr Vec2 FLAME{0, 0.06f};
+
+} // namespace
+
+WallTorch::WallTorch()
+    : SpriteRenderer(Sprite::Named("walls/torch#out"), Layer::GROUND_CHARACTERS),
+      light(Add<LightGroup>(LightGroupData{"torch", {FLAME}}))
+{
+}
 
 void WallTorch::OnStart()
 {
-    if (TimeController* clock = TimeController::Instance())
-        clock->AddHourlyListener(this, &WallTorch::OnNewHour, true);
+    LightController* lights = LightController::Instance();
+    if (!lights)
+        return;
+    lights->AddLights({&light});
+    TimeController::Instance()->AddHourlyListener(this, &WallTorch::OnNewHour, true);
 }
 
 void WallTorch::OnNewHour(int currentDay, int currentHour)
 {
-    if (TimeController::Instance()->IsNight())
+    if (light.IsLitAt(currentHour))
         Play(Sprite::Frames("walls/torch#burn"), {.phase = CosmeticRandom().Value()});
     else
         SetSprite(Sprite::Named("walls/torch#out"));

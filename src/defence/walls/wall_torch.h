@@ -5,6 +5,8 @@
 
 namespace corvane {
 
+class LightGroup;
+
 /// A torch on the inside of a wall, which burns from dusk to dawn.
 class WallTorch : public engine::SpriteRenderer {
 public:
@@ -13,6 +15,8 @@ public:
 private:
     void OnStart() override;
     void OnNewHour(int currentDay, int currentHour);
+
+    LightGroup& light;
 };
 
 } // namespace corvane

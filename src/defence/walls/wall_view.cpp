@@ -5,6 +5,9 @@
 #include "defence/walls/wall_torch.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "world/lights/light_controller.h"
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -18,7 +21,7 @@ constexpr float Units(float drawingUnits)
 constexpr float PIECE_LENGTH = Units(40);
 /// From a pier to the middle of the first piece.
 constexpr float FIRST_PIECE_ACROSS = Units(20);
-constexpr float FIRST_PIECE_ALONG = Units(36);
+constexpr float FIRST_PIECE_ALONG = Units(46);
 /// A piece closer than this to the next pier would stick out behind it.
 constexpr float LAST_PIECE_CLEARANCE = Units(10);
 constexpr int PIECES_PER_POST_ACROSS = 3;
@@ -33,6 +36,7 @@ constexpr float RUBBLE_SCATTER = Units(6);
 /// Only its top shows above a bottom section.
 constexpr float HIDDEN_LADDER_SCALE = 0.6f;
 constexpr float TORCH_INSIDE = Units(44);
+constexpr float MOONLIGHT_OUTSIDE = Units(110);
 /// Enough to settle which of two things on the same line is in front.
 constexpr float HAIR = Units(0.5f);
 
@@ -239,8 +243,14 @@ void WallView::LayTorches()
     Renew(*this, torches);
     if (look.level == 0)
         return;
-    for (const float share : section.IsSide() ? WallData::Get().torchesAlong : WallData::Get().torchesAcross)
+    // The ground outside is moonlit, so that the attackers stand out from the dark.
+    LightGroupData moonlight{.kind = "moonlight", .at = {}};
+    for (const float share : section.IsSide() ? WallData::Get().torchesAlong : WallData::Get().torchesAcross) {
         torches->Add<WallTorch>().position = section.PointAt(share) - section.outward * TORCH_INSIDE;
+        moonlight.at.push_back(section.PointAt(share) + section.outward * MOONLIGHT_OUTSIDE);
+    }
+    if (LightController* lights = LightController::Instance())
+        lights->AddLights({&torches->Add<LightGroup>(moonlight)});
 }
 
 void WallView::LayCornerPiers()
