@@ -25,6 +25,8 @@ public:
     Button& GetCloseButton() { return closeButton; }
 
 protected:
+    /// For a menu that slides, or has no world behind it.
+    void SetDimmed(bool isDimmed) { dim.SetActive(isDimmed); }
     /// The column that a menu fills.
     Stack& Body() { return panel.Contents(); }
     void OnEnable() override;

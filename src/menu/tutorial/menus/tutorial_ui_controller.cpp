@@ -1,0 +1,154 @@
+#include "menu/tutorial/menus/tutorial_ui_controller.h"
+
+#include "core/flow/scene_controller.h"
+#include "core/flow/scene_loading_screen_controller.h"
+#include "core/touch/event_controller.h"
+#include "core/util/animation.h"
+#include "menu/theme/tutorial_theme.h"
+#include "menu/tutorial/tutorial_data.h"
+
+namespace corvane {
+
+using namespace Theme::Tutorial;
+
+namespace {
+
+constexpr float SKIP_FADE_SECONDS = 1;
+
+/// The settlement on its first morning: five people, no food, and what is left of the heap's wood and scrap.
+void ShowFirstMorning(ResourceMenuController& menu)
+{
+    menu.ForceSetDeathProgress(100);
+    menu.ShowNoRoomForBirths();
+    menu.SetCitizensAsleep(1);
+    menu.SetCitizensAwake(4);
+    menu.SetMeat(0, 15, 0, false);
+    menu.SetWheat(0, 15, 0, false);
+    menu.SetWood(50, 150, false);
+    menu.SetStone(0, 0, false);
+    menu.SetScrap(15, 20, false);
+    menu.SetBullet1(0, 0, false);
+    menu.SetBullet2(0, 0, false);
+    menu.SetBullet3(0, 0, false);
+}
+
+} // namespace
+
+TutorialUIController::TutorialUIController()
+    : upgradeMenu(AddNamed<TutorialUpgradeMenu>("upgradeMenu")),
+      rubbleMenu(AddNamed<RubbleMenuView>("rubbleMenu")),
+      buildMenu(AddNamed<TutorialBuildMenuController>("buildMenu")),
+      peopleMenu(AddNamed<TutorialPeopleMenuController>("peopleMenu")),
+      resourceMenu(AddNamed<ResourceMenuController>("resourceMenu")),
+      craftMenu(AddNamed<TutorialCraftMenuController>("craftMenu")),
+      jobView(AddNamed<JobViewController>("jobView")),
+      topBar(AddNamed<TutorialTopBarController>("topBar")),
+      bottomBar(AddNamed<BottomBarController>("bottomBar")),
+      dialogueBox(Put<DialogueBoxController>("dialogueBox", DIALOGUE_BOX, TutorialData::Get().dialogue)),
+      skipButton(Put<Button>("skipButton", SKIP_BUTTON,
+                             Button::Options{.style = ButtonStyle::Bar, .text = Text("tutorial.skip")})),
+      namingView(AddNamed<CorvaneNamingViewController>("namingView"))
+{
+    ForEach<MenuFrame>([this](MenuFrame& menu) { menu.GetCloseButton().SetActive(&menu == &jobView); });
+    skipButton.opacity = 0;
+    skipButton.SetInteractable(false);
+    // The script opens these when their time has come.
+    upgradeMenu.upgradeButton->SetInteractable(false);
+    rubbleMenu.trainButton->SetInteractable(false);
+}
+
+void TutorialUIController::OnStart()
+{
+    HideAllChildObjects();
+    bottomBar.DisableAllButtons();
+    dialogueBox.SetActive(true);
+    skipButton.SetActive(true);
+
+    SceneLoadingScreenController& loadingScreen = *SceneLoadingScreenController::Instance();
+    loadingScreen.AddOnFadeOutFinishedListener(this, &TutorialUIController::FadeInSkipButton);
+    if (!SceneController::Instance())
+        return Log::Warning("TutorialUIController could not do its job as the SceneController is not in the scene");
+    loadingScreen.ConnectToSceneController();
+}
+
+void TutorialUIController::HideAllChildObjects()
+{
+    for (const auto& child : Children())
+        child->SetActive(false);
+}
+
+void TutorialUIController::SetForegroundActive(bool active)
+{
+    topBar.SetActive(active);
+    bottomBar.SetActive(active);
+}
+
+void TutorialUIController::Flip(MenuFrame& menu)
+{
+    ToggleDialogueBoxOffset(menu.GetPanel());
+    menu.SetActive(!menu.IsActiveSelf());
+}
+
+void TutorialUIController::Toggle(MenuFrame& menu)
+{
+    Flip(menu);
+    EventController::Instance()->ToggleWorldInteraction();
+}
+
+void TutorialUIController::ToggleTutorialRubbleMenu()
+{
+    rubbleMenu.untrainButton->SetInteractable(false);
+    rubbleMenu.SetDiggerCount(0);
+    rubbleMenu.SetShovelCount(1);
+    Flip(rubbleMenu);
+}
+
+void TutorialUIController::AssignDigger()
+{
+    rubbleMenu.SetDiggerCount(1);
+    rubbleMenu.SetShovelCount(0);
+}
+
+void TutorialUIController::ToggleResourceMenu()
+{
+    Toggle(resourceMenu);
+    ShowFirstMorning(resourceMenu);
+}
+
+void TutorialUIController::SwitchTo(MenuFrame& menu)
+{
+    if (menu.IsActiveSelf())
+        return;
+    for (MenuFrame* other : std::initializer_list<MenuFrame*>{&resourceMenu, &craftMenu, &peopleMenu})
+        other->SetActive(other == &menu);
+    SetDialogueBoxRaised(menu.GetPanel());
+}
+
+void TutorialUIController::ToggleDialogueBoxOffset(const Widget& openedMenuRect)
+{
+    dialogueBoxIsOffset = !dialogueBoxIsOffset;
+    if (dialogueBoxIsOffset)
+        SetDialogueBoxRaised(openedMenuRect);
+    else
+        dialogueBox.placement = DIALOGUE_BOX;
+}
+
+void TutorialUIController::SetDialogueBoxRaised(const Widget& openedMenuRect)
+{
+    const Vec2 size = DIALOGUE_BOX.offsetMax - DIALOGUE_BOX.offsetMin;
+    const float menuTop = Size().y - Theme::Frame::FOOT - openedMenuRect.Size().y;
+    dialogueBox.placement =
+        engine::Placement::At(engine::Anchor::TOP, size, {0, std::max(0.0f, (menuTop - size.y) / 2)});
+}
+
+void TutorialUIController::FadeSkipButton(bool show)
+{
+    if (std::exchange(tutorialButtonShown, show) == show)
+        return;
+    skipButton.SetInteractable(show);
+    skipFade.Stop();
+    const Curve fade = Curve::EaseInOut(0, skipButton.opacity, SKIP_FADE_SECONDS, show ? 1 : 0);
+    skipFade = StartRoutine(Animation::OpacityFade(&skipButton, fade));
+}
+
+} // namespace corvane

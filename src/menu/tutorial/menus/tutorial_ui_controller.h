@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game_ui/bars/bottom_bar_controller.h"
+#include "game_ui/dialogue/corvane_naming_view_controller.h"
+#include "game_ui/dialogue/dialogue_box_controller.h"
+#include "game_ui/people/job_view_controller.h"
+#include "game_ui/resources/resource_menu_controller.h"
+#include "game_ui/rubble/rubble_menu_view.h"
+#include "menu/tutorial/menus/tutorial_build_menu_controller.h"
+#include "menu/tutorial/menus/tutorial_craft_menu_controller.h"
+#include "menu/tutorial/menus/tutorial_people_menu_controller.h"
+#include "menu/tutorial/menus/tutorial_top_bar_controller.h"
+#include "menu/tutorial/menus/tutorial_upgrade_menu.h"
+
+namespace corvane {
+
+/// The tutorial's screen: the game's own menus and bars with fixed figures, the dialogue box and the skip button.
+/// Only the script opens and closes a menu, so the job card alone has a close button.
+class TutorialUIController : public Singleton<TutorialUIController, Widget> {
+public:
+    TutorialUIController();
+
+    // Each also flips the dialogue box between raised and lowered and, but for the rubble menu, the taps on the world.
+    void ToggleTutorialUpgradeMenu() { Toggle(upgradeMenu); }
+    void ToggleTutorialRubbleMenu();
+    void ToggleBuildMenu() { Toggle(buildMenu); }
+    void TogglePeopleMenu() { Toggle(peopleMenu); }
+    void ToggleResourceMenu();
+    void ToggleCraftMenu() { Toggle(craftMenu); }
+    void ToggleJobInfoMenu() { Toggle(jobView); }
+    // These switch from another menu, and flip nothing.
+    void OpenPeopleMenu() { SwitchTo(peopleMenu); }
+    void OpenCraftMenu() { SwitchTo(craftMenu); }
+
+    void AssignDigger();
+    void ShowForegroundUI() { SetForegroundActive(true); }
+    void HideForegroundUI() { SetForegroundActive(false); }
+    void HideAllChildObjects();
+
+    void ToggleDialogueBoxOffset(const Widget& openedMenuRect);
+    /// Centres the box between the menu and the top of the screen, as far as there is room.
+    void SetDialogueBoxRaised(const Widget& openedMenuRect);
+    void FadeInSkipButton() { FadeSkipButton(true); }
+    void FadeOutSkipButton() { FadeSkipButton(false); }
+
+    // From the back to the front.
+    TutorialUpgradeMenu& upgradeMenu;
+    RubbleMenuView& rubbleMenu;
+    TutorialBuildMenuController& buildMenu;
+    TutorialPeopleMenuController& peopleMenu;
+    ResourceMenuController& resourceMenu;
+    TutorialCraftMenuController& craftMenu;
+    JobViewController& jobView;
+    TutorialTopBarController& topBar;
+    BottomBarController& bottomBar;
+    DialogueBoxController& dialogueBox;
+    Button& skipButton;
+    CorvaneNamingViewController& namingView;
+
+private:
+    void OnStart() override;
+    void Flip(MenuFrame& menu);
+    void Toggle(MenuFrame& menu);
+    void SwitchTo(MenuFrame& menu);
+    void SetForegroundActive(bool active);
+    void FadeSkipButton(bool show);
+
+    RoutineHandle skipFade;
+    bool dialogueBoxIsOffset = false;
+    bool tutorialButtonShown = false;
+};
+
+} // namespace corvane

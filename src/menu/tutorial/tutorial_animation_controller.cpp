@@ -1,0 +1,35 @@
+#include "menu/tutorial/tutorial_animation_controller.h"
+
+#include "engine/graphics/camera.h"
+
+namespace corvane {
+
+void TutorialAnimationController::AnimateCamera(CameraAnimation animation, Action onFinish)
+{
+    StartRoutine(Tour(std::move(animation), std::move(onFinish)));
+}
+
+Routine TutorialAnimationController::Tour(CameraAnimation animation, Action onFinish)
+{
+    for (std::size_t leg = 0; leg + 1 < animation.locations.size(); ++leg) {
+        Routine move = LerpCamera(animation.locations[leg], animation.locations[leg + 1], animation.curves.at(leg));
+        co_await move;
+    }
+    if (onFinish)
+        onFinish();
+}
+
+Routine TutorialAnimationController::LerpCamera(CameraLocation startLoc, CameraLocation targetLoc, Curve curve)
+{
+    for (float elapsed = 0;; elapsed += Time::Delta()) {
+        engine::Camera& camera = *engine::Camera::Main();
+        const float share = curve.Evaluate(elapsed);
+        camera.size = Lerp(startLoc.OrthographicSize, targetLoc.OrthographicSize, share);
+        camera.position = Lerp(startLoc.Position, targetLoc.Position, share);
+        if (elapsed >= curve.Duration())
+            co_return;
+        co_await NextFrame();
+    }
+}
+
+} // namespace corvane
