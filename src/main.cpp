@@ -1,1 +1,46 @@
-int main() {}
+#include "core/constants/build_info.h"
+#include "engine/system/window_size_option.h"
+#include "scenes/game.h"
+
+#include <iostream>
+
+namespace {
+
+using namespace corvane;
+
+int Play(Game::Options options)
+{
+    if (options.dataFolder.empty())
+        options.dataFolder = engine::DataFolder::DefaultFor("corvane");
+    Game game(options);
+    game.GetApplication().Run();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Game::Options options;
+    CLI::App commandLine("Corvane: build by day, hold by night.", "corvane");
+    try {
+        commandLine.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
+        engine::AddWindowSizeOption(commandLine, options.windowSize);
+        commandLine.set_version_flag("--version", [] {
+            return fmt::format("Corvane {} (build {})", BuildInfo::Get().version, BuildInfo::Get().build);
+        });
+        commandLine.parse(argc, argv);
+        return Play(options);
+    } catch (const CLI::Success& request) {
+        return commandLine.exit(request);
+    } catch (const engine::Database::Error& failure) {
+        // This one is about the player's own saves, so it must reach someone who started the game from a menu too.
+        std::cerr << "corvane: " << failure.what() << std::endl;
+        engine::Application::ShowFailure(
+            "Corvane",
+            fmt::format("Your saved games cannot be opened.\n\n{}\n\nThe file has not been changed.", failure.what()));
+    } catch (const std::exception& failure) {
+        std::cerr << "corvane: " << failure.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}

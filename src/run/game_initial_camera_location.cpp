@@ -4,15 +4,16 @@
 #include "core/camera/movement_controller.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/workplaces/rubble.h"
+#include "world/map/map_data.h"
 
 namespace corvane {
 
 void GameInitialCameraLocation::OnStart()
 {
     Rect box = rect;
-    for (const Rubble* heap : BuildingsManager::Instance()->rubbles)
-        if (heap->FinishedClearing)
-            box = box.Including(heap->GetArea());
+    for (const RubbleData& heap : MapData::Get().rubbles)
+        if (BuildingsManager::Instance()->GetRubbleFromID(heap.id)->FinishedClearing)
+            box = box.Including(Rect::Around(heap.position, heap.footprint));
 
     const auto [left, right, top, bottom] = padding;
     MovementController& camera = *MovementController::Instance();

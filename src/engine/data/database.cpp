@@ -1,7 +1,5 @@
 #include "engine/data/database.h"
 
-#include "engine/system/files.h"
-
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -102,7 +100,7 @@ std::optional<std::string> Database::Execute(const std::string& sql, std::initia
 
 void Database::Fail(std::string_view problem) const
 {
-    throw FileError(fmt::format("{}: {}", file.string(), problem));
+    throw Error(fmt::format("{}: {}", file.string(), problem));
 }
 
 } // namespace corvane::engine

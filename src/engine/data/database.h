@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/system/files.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,10 +12,14 @@ struct sqlite3;
 
 namespace corvane::engine {
 
-/// A file of records: JSON bodies under a class name and a key. Every failure throws FileError, and leaves the file
+/// A file of records: JSON bodies under a class name and a key. Every failure throws Error, and leaves the file
 /// as it was.
 class Database {
 public:
+    struct Error : FileError {
+        using FileError::FileError;
+    };
+
     struct Configuration {
         std::filesystem::path file;
         int schemaVersion;

@@ -30,6 +30,8 @@ const MapData& MapData::Get()
 void MapData::Properties(Archive& archive)
 {
     archive("gameView", gameView);
+    archive("startFraming", startFraming);
+    archive("gatherArea", gatherArea);
     archive("basePosition", basePosition);
     archive("gatePos", gatePos);
     archive("mainBasePos", mainBasePos);

@@ -40,6 +40,10 @@ struct MapData {
 
     /// All that the camera may show.
     Rect gameView;
+    /// What the camera shows of a settlement with no heap cleared.
+    Rect startFraming;
+    /// Where newcomers wait.
+    Rect gatherArea;
     Vec2 basePosition{};
     /// Carriers walk straight from one to the other, so no plot lies between them.
     Vec2 gatePos{};

@@ -1,0 +1,53 @@
+#include "scenes/game.h"
+
+#include "core/flow/scene_controller.h"
+#include "core/text/localisation_manager.h"
+#include "engine/data/games_service.h"
+#include "engine/data/preferences.h"
+#include "run/saves/menu_database_interface.h"
+#include "scenes/game_data.h"
+#include "scenes/game_scene.h"
+#include "scenes/menu_scene.h"
+#include "scenes/tutorial_scene.h"
+#include "world/audio/audio_manager.h"
+
+#include <random>
+
+namespace corvane {
+
+Game::Game(const Options& options)
+    : dataFolder(options.dataFolder),
+      application(
+          {.title = "Corvane", .icon = "ui/loading_emblem", .size = options.windowSize, .headless = options.headless})
+{
+    ReadGameData();
+    Log::OpenFile(dataFolder / "corvane.log");
+    engine::Preferences::Open(dataFolder / "preferences.json");
+    engine::GamesService::Open(dataFolder / "games-service.json");
+    MenuDatabaseInterface::Configure(dataFolder / "corvane.db");
+    engine::SeedRandom(options.seed.value_or(std::random_device()()));
+
+    engine::Stage& stage = application.GetStage();
+    stage.Persistent().Add<LocalisationManager>();
+    AddLastingServices(stage, options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Speakers);
+    SceneController::Instance()->OpenFirstScene();
+}
+
+Game::~Game()
+{
+    engine::Preferences::Save();
+    engine::GamesService::Flush();
+    Log::OpenFile({});
+}
+
+void AddLastingServices(engine::Stage& stage, engine::AudioOutput output)
+{
+    auto& scenes = stage.Persistent().Add<SceneController>(SceneField{"menu", BuildMenuScene},
+                                                           SceneField{"tutorial", BuildTutorialScene},
+                                                           SceneField{"game", BuildGameScene});
+    auto& audio = stage.Persistent().Add<AudioManager>(output);
+    scenes.soundsShouldFadeOut.Add(&audio, &AudioManager::FadeOutAllSounds);
+    scenes.soundsShouldStop.Add(&audio, &AudioManager::KillAllSounds);
+}
+
+} // namespace corvane

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/engine_names.h"
+
+namespace corvane {
+
+void BuildGameScreen(Node& root);
+
+} // namespace corvane

@@ -1,0 +1,52 @@
+// corvane-playtest runs the real game from a script, with no window. docs/playtesting.md lists the lines.
+
+#include "engine/system/window_size_option.h"
+#include "scenes/game.h"
+#include "script_runner.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+using namespace corvane;
+
+void Run(Game::Options options, const std::string& scriptName, bool drawsEveryFrame)
+{
+    std::ifstream file;
+    if (scriptName != "-" && (file.open(scriptName), !file || std::filesystem::is_directory(scriptName)))
+        throw std::runtime_error(scriptName + ": cannot be read");
+    std::optional<engine::TemporaryFolder> scratch;
+    if (options.dataFolder.empty())
+        options.dataFolder = scratch.emplace().path;
+
+    Game game(options);
+    playtest::Driver driver(game.GetApplication(), drawsEveryFrame);
+    playtest::ScriptRunner(driver, std::cout, *options.seed).Run(scriptName == "-" ? std::cin : file, scriptName);
+    game.GetApplication().SetFocus(false);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Game::Options options{.headless = true, .seed = 1};
+    std::string script;
+    bool drawsEveryFrame = false;
+    CLI::App commandLine("Plays Corvane from a script.", "corvane-playtest");
+    try {
+        commandLine.add_option("--data-dir", options.dataFolder, "Instead of a temporary folder")->type_name("DIR");
+        commandLine.add_option("--seed", *options.seed, "For both random generators; 1 unless given");
+        engine::AddWindowSizeOption(commandLine, options.windowSize);
+        commandLine.add_flag("--draw", drawsEveryFrame, "Draw every frame, not only the screenshots");
+        commandLine.add_option("script", script, "A file, or - for standard input")->required();
+        commandLine.parse(argc, argv);
+        Run(options, script, drawsEveryFrame);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& request) {
+        return commandLine.exit(request);
+    } catch (const std::exception& failure) {
+        std::cerr << "corvane-playtest: " << failure.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}

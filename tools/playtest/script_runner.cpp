@@ -1,0 +1,182 @@
+#include "script_runner.h"
+
+#include "autoplay/autoplayer.h"
+#include "condition.h"
+#include "core/flow/game_start_info.h"
+#include "core/time/time_controller.h"
+#include "monkey.h"
+#include "run/game_controller.h"
+#include "survey.h"
+
+#include <iostream>
+
+namespace corvane::playtest {
+
+namespace {
+
+Condition ReadCondition(ScriptLine& line)
+{
+    const std::string pointer = line.Word();
+    const std::string comparison = line.Word();
+    return {pointer, comparison, line.Word()};
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(Driver& driver, std::ostream& output, std::uint64_t seed)
+    : driver(driver), output(output), whim(seed * 31 + 7)
+{
+}
+
+void ScriptRunner::Run(std::istream& script, const std::string& scriptName)
+{
+    int number = 1;
+    for (std::string text; std::getline(script, text); ++number) {
+        try {
+            Execute(ScriptLine(text));
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(fmt::format("{}, line {}: {}: {}", scriptName, number, text, failure.what()));
+        }
+    }
+}
+
+void ScriptRunner::Execute(ScriptLine line)
+{
+    static const std::map<std::string, void (ScriptRunner::*)(ScriptLine&)> COMMANDS = {
+        {"start", &ScriptRunner::Start}, {"wait", &ScriptRunner::Wait},         {"tap", &ScriptRunner::Tap},
+        {"hold", &ScriptRunner::Hold},   {"drag", &ScriptRunner::Drag},         {"pinch", &ScriptRunner::Pinch},
+        {"type", &ScriptRunner::Type},   {"focus", &ScriptRunner::Focus},       {"state", &ScriptRunner::PrintState},
+        {"ui", &ScriptRunner::PrintUi},  {"expect", &ScriptRunner::Expect},     {"until", &ScriptRunner::Until},
+        {"shot", &ScriptRunner::Shot},   {"autoplay", &ScriptRunner::Autoplay}, {"monkey", &ScriptRunner::Monkey}};
+    const std::string word = line.AtEnd() ? "#" : line.Word();
+    if (word.starts_with('#'))
+        return;
+    if (!COMMANDS.contains(word))
+        throw std::runtime_error("there is no such command");
+    (this->*COMMANDS.at(word))(line);
+    line.ExpectEnd();
+}
+
+Vec2 ScriptRunner::ReadPoint(ScriptLine& line) const
+{
+    const float x = line.Number();
+    return driver.application.WindowToScreen({x, line.Number()});
+}
+
+Vec2 ScriptRunner::ReadTarget(ScriptLine& line) const
+{
+    return line.IsNumberNext() ? ReadPoint(line) : FindButton(line.Word()).rect.Centre();
+}
+
+void ScriptRunner::Start(ScriptLine& line)
+{
+    const float slot = line.Number();
+    if (slot < 1 || slot > GameStartInfo::SLOT_COUNT || slot != std::floor(slot))
+        throw std::runtime_error("the slots are 1, 2 and 3");
+    driver.Start(static_cast<int>(slot));
+}
+
+void ScriptRunner::Wait(ScriptLine& line)
+{
+    driver.Wait(line.PositiveNumber());
+}
+
+void ScriptRunner::Tap(ScriptLine& line)
+{
+    driver.Hold(ReadTarget(line), 0);
+}
+
+void ScriptRunner::Hold(ScriptLine& line)
+{
+    const Vec2 point = ReadTarget(line);
+    driver.Hold(point, line.PositiveNumber());
+}
+
+void ScriptRunner::Drag(ScriptLine& line)
+{
+    const Vec2 from = ReadPoint(line);
+    driver.Drag(from, ReadPoint(line));
+}
+
+void ScriptRunner::Pinch(ScriptLine& line)
+{
+    const float factor = line.Number();
+    if (factor <= 0)
+        throw std::runtime_error("the factor must be above 0");
+    driver.Pinch(factor);
+}
+
+void ScriptRunner::Type(ScriptLine& line)
+{
+    driver.Type(line.Rest());
+}
+
+void ScriptRunner::Focus(ScriptLine& line)
+{
+    const std::string change = line.Word();
+    if (change != "lost" && change != "gained")
+        throw std::runtime_error("focus is either lost or gained");
+    driver.application.SetFocus(change == "gained");
+}
+
+void ScriptRunner::PrintState(ScriptLine&)
+{
+    output << State(true) << std::endl;
+}
+
+void ScriptRunner::PrintUi(ScriptLine&)
+{
+    auto sights = nlohmann::json::array();
+    for (const Sight& sight : LookAround()) {
+        const glm::ivec2 corner(glm::round(driver.application.ScreenToWindow(sight.rect.min)));
+        const glm::ivec2 size(glm::round(sight.rect.Size()));
+        sights.push_back({{"name", sight.name},
+                          {"text", sight.text},
+                          {"rect", {corner.x, corner.y, size.x, size.y}},
+                          {"interactable", sight.interactable}});
+    }
+    output << sights << std::endl;
+}
+
+void ScriptRunner::Expect(ScriptLine& line)
+{
+    if (Condition condition = ReadCondition(line); !condition.Holds())
+        throw std::runtime_error("found " + condition.Found());
+}
+
+void ScriptRunner::Until(ScriptLine& line)
+{
+    Condition condition = ReadCondition(line);
+    if (!driver.WaitUntil([&] { return condition.Holds(); }, line.PositiveNumber()))
+        throw std::runtime_error("the time ran out at " + condition.Found());
+}
+
+void ScriptRunner::Shot(ScriptLine& line)
+{
+    driver.application.SaveScreenshot(line.Rest());
+}
+
+void ScriptRunner::Autoplay(ScriptLine& line)
+{
+    const auto hours = static_cast<int>(line.PositiveNumber() * GlobalVariables::HOURS_PER_DAY);
+    const Ref<GameController> run = GameController::Instance();
+    if (!run || !engine::Stage::Current().HasFocus() || (run->IsGamePaused && !run->IsGameOver))
+        throw std::runtime_error("no game is running");
+    const TimeController& clock = *TimeController::Instance();
+    const DayHour end = clock.GetCurrentDayHour().AddHours(hours);
+    Autoplayer player;
+    while (run && !run->IsGameOver && clock.GetCurrentDayHour().GetHoursUntil(end) > 0) {
+        player.Act();
+        driver.Step();
+    }
+}
+
+void ScriptRunner::Monkey(ScriptLine& line)
+{
+    const double end = Time::RealNow() + line.PositiveNumber();
+    driver.application.SetFocus(true);
+    while (Time::RealNow() < end)
+        MonkeyAround(driver, whim);
+}
+
+} // namespace corvane::playtest
