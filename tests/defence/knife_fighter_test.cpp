@@ -1,0 +1,66 @@
+#include "defence/knife_fighters/knife_fighter.h"
+#include "defence/night_test.h"
+
+namespace corvane::test {
+
+namespace {
+
+using enum KnifeFighter::KnifeFighterState;
+
+class KnifeFighterTest : public NightTest {
+protected:
+    KnifeFighter& Fighter() { return Train<KnifeFighter>(Role::KnifeFighter); }
+    bool Reaches(const KnifeFighter& fighter, KnifeFighter::KnifeFighterState state)
+    {
+        return RunUntil([&] { return fighter.CurrentState == state; }, 20);
+    }
+};
+
+TEST_F(KnifeFighterTest, HoldsItsWallUntilTheDayIsSafe)
+{
+    KnifeFighter& fighter = Fighter();
+    ASSERT_TRUE(Reaches(fighter, IDLE_AT_WALL));
+    const Ref<Zombie> zombie = Attacker(Gate(), 30);
+    Clock().SetDateTime(2, 8, 0, false);
+    ASSERT_TRUE(Reaches(fighter, ATTACKING_ZOMBIE));
+    EXPECT_EQ(fighter.WorldPosition().y, zombie->position.y);
+    ASSERT_TRUE(RunUntil([&] { return !zombie; }, 30));
+    EXPECT_TRUE(Reaches(fighter, IDLE_AT_HOME));
+    EXPECT_TRUE(fighter.IsAtSleepingPosition);
+}
+
+TEST_F(KnifeFighterTest, TheClosestGetsTheZombieAndHandsItOnWhenItLeaves)
+{
+    KnifeFighter& far = Fighter();
+    KnifeFighter& near = Fighter();
+    far.SetWorldPosition({-1, 1});
+    near.SetWorldPosition({-1, 0});
+    const Ref<Zombie> zombie = Attacker(Gate());
+    EXPECT_EQ(near.GetAssignedZombie(), zombie);
+    EXPECT_FALSE(far.HasAnAssignedZombie());
+
+    People().RemoveCitizen(&near);
+    RunFrames(1);
+    EXPECT_EQ(far.GetAssignedZombie(), zombie);
+    EXPECT_EQ(Gate().knifeFighterTarget, 1);
+    EXPECT_EQ(Buildings().GetKnifeFighterTargetAggregate(), 1);
+}
+
+TEST_F(KnifeFighterTest, PairedAnewInMidAttackItWalksOverAndFightsOn)
+{
+    KnifeFighter& fighter = Fighter();
+    const Ref<Zombie> first = Attacker(Gate(), 100, 0.3f);
+    const Ref<Zombie> second = Attacker(Gate(), 1, 0.7f);
+    ASSERT_TRUE(RunUntil([&] { return first->GetHealth() < 100; }, 20));
+
+    first->KillZombie(false);
+    RunFor(0.5f);
+    EXPECT_EQ(fighter.CurrentState, MOVING_TO_ZOMBIE);
+    ASSERT_TRUE(RunUntil([&] { return !second; }, 20));
+    const Ref<Zombie> third = Attacker(Gate(), 1);
+    EXPECT_TRUE(RunUntil([&] { return !third; }, 20));
+}
+
+} // namespace
+
+} // namespace corvane::test

@@ -1,0 +1,100 @@
+#include "defence/night_test.h"
+#include "defence/snipers/sniper.h"
+#include "defence/snipers/tower.h"
+
+namespace corvane::test {
+
+namespace {
+
+class SniperTest : public NightTest {
+protected:
+    SniperTest()
+    {
+        Build("AmmoStore");
+        Inventory().GainResources({.bullet1 = 10});
+    }
+
+    Sniper& PostedSniper()
+    {
+        Sniper& sniper = Train<Sniper>(Role::Sniper);
+        EXPECT_TRUE(RunUntil([&] { return sniper.isUpLadder; }, 20));
+        RunFor(3);
+        return sniper;
+    }
+
+    static int Bullets() { return Inventory().GetResourceStock().bullet1; }
+};
+
+TEST_F(SniperTest, SpendsABulletOnEveryShotUntilThereAreNone)
+{
+    Sniper& sniper = PostedSniper();
+    const Ref<Zombie> zombie = Attacker(Gate(), 1000);
+    RunFor(1.4f);
+    EXPECT_EQ(Bullets(), 10);
+    RunFor(0.2f);
+    EXPECT_EQ(Bullets(), 9);
+    RunFor(30);
+    EXPECT_EQ(Bullets(), 0);
+    EXPECT_EQ(StatsManager::Instance()->RifleShots.currentValue, 10);
+    EXPECT_LT(zombie->GetHealth(), 1000);
+    EXPECT_TRUE(sniper.isSniping) << "it keeps aiming, in case bullets come";
+}
+
+TEST_F(SniperTest, TakesNoTargetWhileFireIsHeld)
+{
+    Sniper& sniper = PostedSniper();
+    People().ToggleHaltFire();
+    Attacker(Gate());
+    RunFor(5);
+    EXPECT_EQ(Bullets(), 10);
+    People().ToggleHaltFire();
+    EXPECT_TRUE(sniper.isSniping);
+}
+
+TEST_F(SniperTest, AnAlertPassesOverTheSniperOfAnotherWall)
+{
+    Sniper& atGate = PostedSniper();
+    Section(WallLocation::TOP_LEFT).SetLevel(1);
+    Sniper& atTop = PostedSniper();
+    Attacker(Section(WallLocation::TOP_LEFT));
+    EXPECT_FALSE(atGate.isSniping);
+    EXPECT_TRUE(atTop.isSniping);
+}
+
+TEST_F(SniperTest, FreesItsTargetHoweverItStops)
+{
+    const std::vector<std::function<void(Sniper&, Building&)>> endings = {
+        [](Sniper& sniper, Building&) { People().RemoveCitizen(&sniper); },
+        [](Sniper& sniper, Building&) { sniper.OnTurnDay(); },
+        [](Sniper&, Building& tower) { Buildings().DestroyBuilding(&tower, false); },
+        [](Sniper&, Building& tower) { tower.SetState(Building::BuildingState::ON_FIRE, 75); }};
+    const Ref<Zombie> zombie = Attacker(Gate(), 1000);
+    const int population = People().GetCitizenCount();
+    for (const auto& end : endings) {
+        Build("Tower");
+        const Ref<Sniper> sniper = &PostedSniper();
+        ASSERT_TRUE(zombie->beingSniped);
+        end(*sniper, dynamic_cast<Tower&>(*sniper->GetSnipingLocation()));
+        RunFrames(2);
+        EXPECT_FALSE(zombie->beingSniped);
+        EXPECT_FALSE(sniper && sniper->isSniping);
+    }
+    EXPECT_EQ(People().GetCitizenCount(), population - 1) << "only the fire kills";
+}
+
+TEST_F(SniperTest, RestoredOnTopByDayItClimbsDownItsLadderOrWhereItStands)
+{
+    Clock().SetDateTime(2, 9, 0, false);
+    const Vec2 top(-1.3f, 0.8f);
+    for (Wall* post : {&Gate(), static_cast<Wall*>(nullptr)}) {
+        auto& sniper = dynamic_cast<Sniper&>(People().Enrol(Role::Sniper, top));
+        sniper.Initialisation(post, true, false, false, false, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !sniper.isUpLadder; }, 10));
+        EXPECT_EQ(sniper.WorldPosition(), post ? WallSection::At(WallLocation::LEFT).LadderFoot(0) : top);
+        EXPECT_TRUE(RunUntil([&] { return sniper.IsAtSleepingPosition; }, 20));
+    }
+}
+
+} // namespace
+
+} // namespace corvane::test

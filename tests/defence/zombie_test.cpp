@@ -1,0 +1,88 @@
+#include "defence/night_test.h"
+#include "population/skills/skill_system_manager.h"
+#include "world/effects/effects_and_popups_manager.h"
+
+namespace corvane::test {
+
+using ZombieTest = NightTest;
+
+TEST_F(ZombieTest, GoesForTheWallBetweenItAndTheCentreIfThatIsBuilt)
+{
+    ZombieGroup& group = Director().CreateZombieGroup(Rect{});
+    Zombie& beforeRubble = group.SpawnHordeZombie({2.2f, 0}, false, {1, 0});
+    EXPECT_FALSE(beforeRubble.GetAlerted());
+    EXPECT_EQ(TakeLogged("Zombie could not find wall"), 1);
+    EXPECT_TRUE(Director().NoAlertedZombies());
+
+    Zombie& beforeGate = group.SpawnHordeZombie({-2.2f, 0}, false, {1, 0});
+    EXPECT_EQ(beforeGate.GetTargetedWall(), &Gate());
+    EXPECT_FALSE(Director().NoAlertedZombies());
+    ASSERT_TRUE(RunUntil([&] { return beforeGate.GetZombieTask() == ZombieTask::DAMAGING_WALL; }, 7));
+    EXPECT_LT(beforeGate.position.x, Gate().GetBounds().min.x);
+
+    beforeGate.KillZombie(false);
+    EXPECT_TRUE(Director().NoAlertedZombies());
+}
+
+TEST_F(ZombieTest, StrikesOnArrivalAndThenEverySecond)
+{
+    Attacker(Gate());
+    Attacker(Gate(), 100, 0.3f, true);
+    EXPECT_EQ(Gate().GetCurrentHealth(), Gate().GetMaxHealth() - 3);
+    RunFor(2.5f);
+    EXPECT_EQ(Gate().GetCurrentHealth(), Gate().GetMaxHealth() - 9);
+}
+
+TEST_F(ZombieTest, DiesOnBarbsWithTheTenthWound)
+{
+    Gate().SetLevel(BARBED_WALL_LEVEL);
+    const Ref<Zombie> zombie = Attacker(Gate());
+    RunFor(26.5f);
+    EXPECT_EQ(zombie->GetHealth(), 1);
+    RunFor(1.2f);
+    EXPECT_FALSE(zombie);
+    EXPECT_EQ(StatsManager::Instance()->ZombiesKilled.currentValue, 1);
+}
+
+TEST_F(ZombieTest, IsRewardedOnceAndOnlyIfTheDefendersKilledIt)
+{
+    const Ref<Zombie> killed = Attacker(Gate(), 100, 0.5f, true);
+    const Ref<Zombie> vanished = Attacker(Gate());
+    vanished->KillZombie(false);
+    for (Zombie* zombie : {killed, killed, vanished})
+        EXPECT_TRUE(zombie->DamageZombie(100, false));
+    EXPECT_EQ(StatsManager::Instance()->ZombiesKilled.currentValue, 1);
+    EXPECT_EQ(SkillSystemManager::Instance()->skillPoints, 3);
+}
+
+TEST_F(ZombieTest, FinishesDyingWhenTheRunEnds)
+{
+    const Ref<Zombie> dying = Attacker(Gate());
+    dying->DamageZombie(10, false);
+    Controller().GameOver();
+    RunFrames(2);
+    EXPECT_FALSE(dying);
+}
+
+TEST_F(ZombieTest, IsAlertedByANoiseThatReachesIt)
+{
+    using NoiseType = EffectsAndPopupsManager::NoiseType;
+    ZombieGroup& group = Director().CreateZombieGroup(WallLocation::LEFT);
+    // On their way into the pool they cannot be alerted by chance.
+    Zombie& near = group.SpawnPoolZombie(false);
+    Zombie& far = group.SpawnPoolZombie(false);
+    near.InterruptMoving();
+    far.InterruptMoving();
+    near.position = {-2.5f, 0};
+    far.position = {-2.5f, 1};
+
+    EffectsAndPopupsManager::Instance()->DrawNoiseEffect({-2.4f, 0}, 0.5f, NoiseType::SNIPER, false);
+    RunFor(3);
+    EXPECT_FALSE(near.GetAlerted());
+    EffectsAndPopupsManager::Instance()->DrawNoiseEffect({-2.4f, 0}, 0.5f, NoiseType::SNIPER, true);
+    RunFor(3);
+    EXPECT_TRUE(near.GetAlerted());
+    EXPECT_FALSE(far.GetAlerted());
+}
+
+} // namespace corvane::test
