@@ -6,6 +6,10 @@
 #include "defence/walls/wall_data.h"
 #include "defence/zombies/zombie_data.h"
 #include "engine/text/font.h"
+#include "menu/links/link_addresses.h"
+#include "menu/title/menu_animation.h"
+#include "menu/title/title_backdrop.h"
+#include "menu/tutorial/tutorial_data.h"
 #include "population/roster/population_data.h"
 #include "population/skills/skill_tree.h"
 #include "settlement/buildings/building_details.h"
@@ -35,7 +39,8 @@ void ReadGameData()
     for (const engine::Typeface typeface : {Body, BodyBold, Title, Logo})
         engine::Font::Of(typeface);
     Read<BuildInfo, MapData, LightData, WeatherData, BuildingDetails, Recipes, PopulationData, SkillTree, WallData,
-         TowerData, ZombieData, CrateData, AudioSettings, EffectsData>();
+         TowerData, ZombieData, CrateData, AudioSettings, EffectsData, TitleBackdrop::Staging, MenuAnimations,
+         LinkAddresses, TutorialData>();
     BuildingTemplates();
 }
 

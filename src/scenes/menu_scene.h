@@ -4,6 +4,7 @@
 
 namespace corvane {
 
+/// Throws FileError if the database cannot be opened.
 void BuildMenuScene(Node& root);
 
 } // namespace corvane

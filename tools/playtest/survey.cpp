@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "menu/tutorial/tutorial_controller.h"
 #include "run/saves/game_database_interface.h"
 
 #include <nlohmann/json.hpp>
@@ -108,6 +109,8 @@ nlohmann::json State(bool withSave)
         {"phase", nullptr},
         {"save", nullptr},
     };
+    if (const TutorialController* tutorial = TutorialController::Instance())
+        state["phase"] = tutorial->GetCurrentPhaseIndex();
     if (GameDatabaseInterface* saves = GameDatabaseInterface::Instance(); saves && withSave)
         state["save"] = nlohmann::json::parse(saves->CurrentBody());
     return state;

@@ -1,0 +1,142 @@
+#include "engine/data/games_service.h"
+#include "engine/data/preferences.h"
+#include "engine/ui/slider.h"
+#include "menu/menu_scene_test.h"
+#include "run/achievements/achievements.h"
+#include "run/saves/save_file_model.h"
+#include "world/audio/audio_manager.h"
+
+namespace corvane::test {
+
+class MainMenu : public MenuSceneTest {
+protected:
+    static engine::Database Saves() { return engine::Database(engine::Database::defaultConfiguration); }
+
+    static void Store(int slot, const std::string& body)
+    {
+        Saves().Put(SaveFileModel::CLASS, GameStartInfo::SAVE_FILE_KEYS.at(slot), body);
+    }
+
+    /// A run on its first day, with no date of creation.
+    static void StoreRun(int slot, std::string_view name, std::string_view build = "13005")
+    {
+        Store(slot, fmt::format(R"({{"saveFileName": "save{}", "worldName": "{}", "saveFileInitialBuild": "{}",
+            "timeModel": {{"day": 1, "hour": 10}}, "citizenManagerModel": {{"unassignedCitizens": 3}}}})",
+                                slot, name, build));
+    }
+};
+
+TEST_F(MainMenu, AnEmptySlotLeadsToTheTutorialAndAFilledOneToItsRun)
+{
+    StoreRun(1, "{value1} 100% 'Ærø'");
+    OpenMenu();
+    EXPECT_EQ(TextOf("savePanel1/titleText"), "{value1} 100% 'Ærø'");
+    EXPECT_EQ(TextOf("savePanel1/citizenCountText"), "3");
+    EXPECT_FALSE(IsShown("savePanel3/saveInfoButton"));
+
+    Press("savePanel3/playButton");
+    // As a second finger would.
+    Press("savePanel1/playButton");
+    ASSERT_TRUE(RunUntil([] { return SceneController::Instance()->IsTutorialScene(); }, 3));
+    EXPECT_EQ(GameStartInfo::SAVE_NUM, 3);
+    EXPECT_EQ(GameStartInfo::WORLD_NAME, "Corvane 3");
+}
+
+TEST_F(MainMenu, MarksRunsThatAreTooOldForTheLeaderboards)
+{
+    for (const auto& [build, isMarked] : {std::pair{"13004", true}, {"13005", false}, {"beta", true}}) {
+        StoreRun(1, "Rookhollow", build);
+        OpenMenu();
+        EXPECT_EQ(IsShown("savePanel1/noLeaderboardImage"), isMarked) << build;
+        EXPECT_FALSE(IsShown("savePanel2/noLeaderboardImage"));
+    }
+}
+
+TEST_F(MainMenu, DeletesOneSlotAndOnlyWhenConfirmed)
+{
+    StoreRun(1, "Rookhollow");
+    StoreRun(2, "Alder Rest");
+    OpenMenu();
+    Press("savePanel2/saveInfoButton");
+    EXPECT_EQ(TextOf("dateLabel"), "Long ago");
+    Press("saveInfoView/deleteButton");
+    Press("popup/cancelButton");
+    EXPECT_TRUE(Saves().Find(SaveFileModel::CLASS, "save2"));
+
+    Press("saveInfoView/deleteButton");
+    Press("popup/confirmButton");
+    EXPECT_EQ(TextOf("savePanel1/titleText"), "Rookhollow");
+    EXPECT_EQ(TextOf("savePanel2/titleText"), "Slot 2");
+    EXPECT_FALSE(IsShown("popup") || IsShown("saveInfoView"));
+}
+
+TEST_F(MainMenu, AnUnreadableSlotCanOnlyBeDeleted)
+{
+    Store(2, "{\"worldName\": ");
+    OpenMenu();
+    EXPECT_EQ(TextOf("savePanel2/emptyText"), "This save cannot be read");
+    EXPECT_FALSE(IsShown("savePanel2/playButton"));
+
+    Press("savePanel2/deleteButton");
+    Press("popup/confirmButton");
+    Press("savePanel2/playButton");
+    EXPECT_TRUE(RunUntil([] { return SceneController::Instance()->IsTutorialScene(); }, 3));
+}
+
+TEST_F(MainMenu, WipesTheBestValuesAndNoSlotWhateverWasAskedBefore)
+{
+    StoreRun(1, "Rookhollow");
+    Saves().Put("BestValuesModel", "bestValueSave", "{}");
+    OpenMenu();
+    Press("savePanel1/saveInfoButton");
+    Press("saveInfoView/deleteButton");
+    Press("popup/cancelButton");
+
+    Press("wipeButton");
+    Press("popup/confirmButton");
+    EXPECT_FALSE(Saves().Find("BestValuesModel", "bestValueSave"));
+    EXPECT_TRUE(Saves().Find(SaveFileModel::CLASS, "save1"));
+}
+
+TEST_F(MainMenu, SettingsSurviveARestart)
+{
+    const auto file = dataFolder.path / "preferences.json";
+    engine::Preferences::Open(file);
+    OpenMenu();
+    EXPECT_EQ(Find<engine::Slider>("masterVolumeSlider").GetValue(), 0.5f);
+    EXPECT_FALSE(engine::Preferences::Has("MASTER_VOLUME"));
+    EXPECT_TRUE(GameStartInfo::TOGGLE_FAST_FORWARD);
+
+    Find<engine::Slider>("musicVolumeSlider").dragged.Raise(0.25f);
+    Press("fastForwardDropdown");
+    Press("holdOption");
+    GameStartInfo::TOGGLE_FAST_FORWARD = true;
+    engine::Preferences::Open(file);
+    OpenMenu();
+    EXPECT_EQ(Find<engine::Slider>("musicVolumeSlider").GetValue(), 0.25f);
+    EXPECT_EQ(Find<engine::Slider>("sfxVolumeSlider").GetValue(), 1);
+    EXPECT_FALSE(GameStartInfo::TOGGLE_FAST_FORWARD);
+}
+
+TEST_F(MainMenu, TheSeventhServiceVisitedEarnsTheAchievement)
+{
+    for (const char* link : {"youtube", "reddit", "instagram", "facebook", "twitter", "discord", "discord", "support"})
+        Press(fmt::format("{}Button", link));
+    EXPECT_FALSE(Achievements::s_socialising.IsUnlocked());
+    Press("websiteButton");
+    EXPECT_TRUE(Achievements::s_socialising.IsUnlocked());
+}
+
+TEST_F(MainMenu, NothingCanBePressedWhileAPanelSlides)
+{
+    auto& wipeButton = Find<TouchButton>("wipeButton");
+    EXPECT_FALSE(wipeButton.IsInView());
+    Press("settingsButton");
+    RunFrames(5);
+    EXPECT_FALSE(wipeButton.IsInteractable());
+    RunFor(0.5f);
+    EXPECT_TRUE(wipeButton.IsInteractable() && wipeButton.IsInView());
+    EXPECT_FALSE(Find<TouchButton>("savePanel1/playButton").IsInView());
+}
+
+} // namespace corvane::test

@@ -1,0 +1,109 @@
+#include "core/assets/resource_access.h"
+#include "core/text/localisation_manager.h"
+#include "core/touch/in_world_touch_handler.h"
+#include "core/touch/world_button.h"
+#include "engine/input/input.h"
+#include "engine/ui/text_field.h"
+#include "menu/menu_scene_test.h"
+#include "menu/tutorial/tutorial_controller.h"
+#include "run/achievements/achievements.h"
+#include "run/saves/save_file_model.h"
+
+namespace corvane::test {
+
+class Tutorial : public MenuSceneTest {
+protected:
+    Tutorial() { Enter(); }
+    ~Tutorial() override { engine::Input::Reset(); }
+
+    void Enter()
+    {
+        Press("savePanel1/playButton");
+        RunUntil([] { return SceneController::Instance()->IsTutorialScene(); }, 3);
+    }
+
+    static int Phase() { return TutorialController::Instance()->GetCurrentPhaseIndex(); }
+
+    /// Presses, in any order, every button that is open but the skip button.
+    void PressEverything()
+    {
+        std::vector<Ref<TouchButton>> open;
+        Scene().ForEach<TouchButton>([&](TouchButton& button) {
+            if (button.IsActive() && button.IsInteractable() && button.name != "skipButton")
+                open.emplace_back(&button);
+        });
+        for (std::size_t presses = open.size(); presses > 0; --presses) {
+            TouchButton& button = *CosmeticRandom().Pick(open);
+            if (!dynamic_cast<WorldButton*>(&button) || InWorldTouchHandler::Instance()->IsActive())
+                Press(button);
+        }
+    }
+
+    /// Plays to the naming view, and returns the phase in which each line was first seen.
+    std::vector<int> PlayImpatiently(float frameSeconds)
+    {
+        const auto& words = Find<engine::Label>("textObject");
+        std::vector<int> phases;
+        for (float elapsed = 0; Time::Scale() > 0 && elapsed < 900; elapsed += frameSeconds) {
+            engine::Input::BeginFrame();
+            stage.RunFrame(frameSeconds);
+            if (words.GetText() == Text(ResourceAccess::TUTORIAL_DIALOGUE.at(phases.size())))
+                phases.push_back(Phase());
+            PressEverything();
+        }
+        return phases;
+    }
+
+    void EnterName(const std::string& name)
+    {
+        auto& field = Find<engine::TextField>("inputField");
+        field.SetText(name);
+        field.changed.Raise();
+        Press("namingView/confirmButton");
+    }
+};
+
+TEST_F(Tutorial, SpeaksEveryLineInItsPhaseHoweverItIsPlayed)
+{
+    const std::vector<int> expected = {1,  1,  2,  2,  3,  4,  5,  5,  6,  6,  7,  8,  8,  9,  9,  9,
+                                       9,  9,  10, 11, 11, 11, 12, 12, 13, 13, 14, 15, 16, 16, 16, 16,
+                                       17, 17, 18, 18, 18, 18, 18, 19, 19, 21, 21, 23, 23, 23, 23};
+    struct Case {
+        float frameSeconds;
+        bool holdsAFingerDown;
+    };
+    for (const auto [frameSeconds, holdsAFingerDown] : {Case{0.1f, false}, Case{2 * FRAME, true}}) {
+        OpenMenu();
+        Enter();
+        if (holdsAFingerDown)
+            engine::Input::FeedPress(0, {1, 1});
+        EXPECT_EQ(PlayImpatiently(frameSeconds), expected) << frameSeconds;
+        EXPECT_EQ(Phase(), 23);
+        EXPECT_TRUE(GameStartInfo::JUST_COMPLETED_TUTORIAL);
+    }
+    EnterName("Rookhollow");
+    EXPECT_TRUE(Achievements::s_educated.IsUnlocked());
+}
+
+TEST_F(Tutorial, SkippingHandsOverTheNameAloneAndOnlyOnce)
+{
+    RunFor(2);
+    Press("skipButton");
+    EnterName("");
+    EXPECT_FALSE(SceneController::Instance()->IsChangingScene());
+
+    EnterName(" \"{0}\" %s Ω ");
+    EnterName("Second thoughts");
+    EXPECT_EQ(GameStartInfo::WORLD_NAME, " \"{0}\" %s Ω ");
+    EXPECT_FALSE(GameStartInfo::WORKSHOP_PLOT_INDEX);
+    EXPECT_FALSE(Achievements::s_educated.IsUnlocked());
+}
+
+TEST_F(Tutorial, ClosingTheWindowLeavesTheSlotEmpty)
+{
+    RunFor(6);
+    stage.SetFocus(false);
+    EXPECT_FALSE(engine::Database(engine::Database::defaultConfiguration).Find(SaveFileModel::CLASS, "save1"));
+}
+
+} // namespace corvane::test
