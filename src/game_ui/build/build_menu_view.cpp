@@ -10,8 +10,7 @@ namespace corvane {
 BuildMenuView::BuildMenuView() : MenuFrame(Text("build.title"), Shape::TallSheet)
 {
     using namespace Theme::Build;
-    auto& list = Body().Append<engine::ScrollView>("", Theme::GROW, 0.0f, Theme::SCROLL_BAR);
-    auto& grid = list.Content().Append<engine::Grid>("", {}, COLUMNS, CELL_HEIGHT, CELL_GAP);
+    auto& grid = AppendList(0).Content().Append<engine::Grid>("", {}, COLUMNS, CELL_HEIGHT, CELL_GAP);
     for (const BuildingTemplate& kind : BuildingTemplates())
         if (kind.IsBuiltOnPlots())
             cells.push_back(&grid.AddNamed<BuildMenuCell>(FieldName(kind.className, "Cell"), &kind));

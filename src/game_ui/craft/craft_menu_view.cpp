@@ -6,7 +6,7 @@ namespace corvane {
 
 CraftMenuView::CraftMenuView()
     : MenuFrame(Text("craft.title"), Shape::TallSheet),
-      scrollView(Body().Append<engine::ScrollView>("", Theme::GROW, Theme::Craft::CELL_GAP, Theme::SCROLL_BAR)),
+      scrollView(AppendList(Theme::Craft::CELL_GAP)),
       scrollViewContentObject(scrollView.Content())
 {
 }

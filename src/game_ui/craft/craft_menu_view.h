@@ -9,10 +9,6 @@
 
 namespace corvane {
 
-namespace engine {
-class ScrollView;
-}
-
 /// The scrolling list of recipes, empty until BuildCells is called.
 class CraftMenuView : public MenuFrame {
 public:

@@ -1,5 +1,7 @@
 #include "game_ui/parts/menu_frame.h"
 
+#include "engine/ui/scroll_view.h"
+
 namespace corvane {
 
 using namespace Theme::Frame;
@@ -26,6 +28,15 @@ MenuFrame::MenuFrame(std::string title, Shape shape)
     dim.takesTouches = shape == Shape::Dialog;
     panel.takesTouches = true;
     panel.fitsHeight = shape != Shape::TallSheet;
+}
+
+engine::ScrollView& MenuFrame::AppendList(float gap)
+{
+    Widget& window = Body().Append<Widget>("", Theme::GROW).Put<Widget>("", LIST);
+    window.clipsChildren = true;
+    auto& list = window.Add<engine::ScrollView>(gap, Theme::SCROLL_BAR);
+    list.Content().padding.right = SCROLL_BAR_ROOM;
+    return list;
 }
 
 void MenuFrame::OnEnable()

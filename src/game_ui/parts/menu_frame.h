@@ -4,6 +4,10 @@
 
 namespace corvane {
 
+namespace engine {
+class ScrollView;
+}
+
 /// What every menu is drawn on: parchment under a ribbon, with a close button, over the dimmed world. It fills the
 /// screen. Whoever makes it binds the close button, or hides it.
 class MenuFrame : public Widget {
@@ -29,6 +33,8 @@ protected:
     void SetDimmed(bool isDimmed) { dim.SetActive(isDimmed); }
     /// The column that a menu fills.
     Stack& Body() { return panel.Contents(); }
+    /// Gives the room that is left in a tall sheet to a list that scrolls, with its bar in the margin.
+    engine::ScrollView& AppendList(float gap);
     void OnEnable() override;
 
 private:

@@ -12,4 +12,12 @@ Portrait::Portrait(Backdrop backdrop, Colour sky, Sprite subjectSprite) : Image(
     subject->pivot = engine::Anchor::BOTTOM;
 }
 
+void Portrait::AddOnlookers(Sprite left, Sprite right)
+{
+    using namespace Theme::Portraits;
+    subject->placement = MIDDLE_STAGE;
+    Put<Image>("", LEFT_STAGE, left, Fit::ContainPainted);
+    Put<Image>("", RIGHT_STAGE, right, Fit::ContainPainted).flipX = true;
+}
+
 } // namespace corvane

@@ -13,7 +13,8 @@ public:
     Portrait(Backdrop backdrop, Colour sky, Sprite subjectSprite = {});
 
     void SetSubject(Sprite subjectSprite) { subject->sprite = subjectSprite; }
-    Sprite GetSubject() const { return subject->sprite; }
+    /// Puts a figure on either side of the subject, both facing it.
+    void AddOnlookers(Sprite left, Sprite right);
     void SetSky(Colour sky) { colour = sky; }
 
 private:

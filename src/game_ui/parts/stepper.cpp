@@ -25,4 +25,13 @@ Stepper::Stepper(const Names& names)
 {
 }
 
+Crew AppendCrew(Stack& row, Sprite figure, std::string heading, std::string noteName, const Stepper::Names& names)
+{
+    AppendIcon(row, figure, Theme::Steppers::FIGURE_SIZE).fit = Image::Fit::ContainPainted;
+    Stack& words = AppendColumn(row, Theme::GROW, 0, Align::Centre);
+    words.Append<Label>("", {}, std::move(heading), Theme::HEADING);
+    return {words.Append<Label>(std::move(noteName), {}, "", Theme::NOTE),
+            row.Append<Stepper>("", Theme::Wide(Theme::Steppers::WIDTH), names)};
+}
+
 } // namespace corvane

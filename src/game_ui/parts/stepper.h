@@ -22,4 +22,13 @@ public:
     Button& plusButton;
 };
 
+/// The parts of a crew's row that change.
+struct Crew {
+    Label& note;
+    Stepper& stepper;
+};
+
+/// Fills a row with a role's figure, a heading over a note, and a stepper for how many of the role work somewhere.
+Crew AppendCrew(Stack& row, Sprite figure, std::string heading, std::string noteName, const Stepper::Names& names);
+
 } // namespace corvane

@@ -45,13 +45,10 @@ void RubbleMenuView::BuildDiggerSection()
 {
     Panel& section = Body().Append<Panel>("", SECTION, Theme::Panels::HOLLOW);
     diggerSection = &section;
-    Stack& row = section.Contents();
-    AppendIcon(row, Sprite::Named("figures/digger#idle_0"), Theme::TOUCH_TARGET).fit = Image::Fit::ContainPainted;
-    Stack& words = AppendColumn(row, Theme::GROW, 0, Align::Centre);
-    words.Append<Label>("", {}, Text("rubble.diggers"), Theme::HEADING);
-    shovelCountLabel = &words.Append<Label>("shovelCountLabel", {}, "", Theme::NOTE);
-    diggers = &row.Append<Stepper>("", Theme::Wide(Theme::Steppers::WIDTH),
-                                   Stepper::Names{"untrainButton", "numberOfDiggersLabel", "trainButton"});
+    const Crew crew = AppendCrew(section.Contents(), Sprite::Named("figures/digger#idle_0"), Text("rubble.diggers"),
+                                 "shovelCountLabel", {"untrainButton", "numberOfDiggersLabel", "trainButton"});
+    shovelCountLabel = &crew.note;
+    diggers = &crew.stepper;
     trainButton = &diggers->plusButton;
     untrainButton = &diggers->minusButton;
 }

@@ -34,7 +34,7 @@ inline constexpr engine::TextStyle REQUIREMENT = FIGURE.WithColour(WARNING);
 inline constexpr engine::TextStyle HINT = NOTE.WithColour(WARNING);
 inline constexpr engine::Slot DEMOLISH = Wide(304);
 inline constexpr engine::Slot SECTION = Tall(160);
-inline constexpr float SECTION_ICON = 96;
+inline constexpr float BULLET_GAP = 4;
 inline constexpr engine::Slot BULLET_HEADING = Wide(136);
 inline constexpr float BULLET_ICON = 56;
 inline constexpr float BULLET_ARROW = 40;
@@ -49,11 +49,12 @@ inline constexpr engine::Slot CONFIRM_BUTTON = Wide(440);
 } // namespace RubbleMenu
 
 namespace Crates {
-inline constexpr engine::Slot INTRO = Tall(TOUCH_TARGET);
+inline constexpr engine::Slot INTRO = Tall(TOUCH_TARGET - GAP_L);
+inline constexpr Insets INTRO_PADDING{GAP_L, GAP_M, 0, 0};
 inline constexpr float TIER_ICON = 140;
 inline constexpr engine::Slot CHOOSE{.size = {168, TOUCH_TARGET}};
-inline constexpr CostLook TIER_ENTRIES{4, 4, 64, 48, FIGURE.WithSize(32), PAPER};
-inline constexpr float TIER_LEAST_HEIGHT = 200;
+inline constexpr CostLook TIER_ENTRIES{3, 3, 60, 48, FIGURE.WithSize(32), PAPER};
+inline constexpr float TIER_GAP = 12;
 inline constexpr CostLook CONTENTS{2, 2, 72, 52, FIGURE, CARD};
 inline constexpr PanelLook MENU_LOOK{"ui/panel_paper", {}, {36, 40, 36, 52}, GAP_M};
 inline constexpr float MENU_WIDTH = 460;

@@ -66,6 +66,8 @@ inline const auto TITLE_PLACE = Placement::Fill({84, 8, 84, 24});
 inline const auto CLOSE = Placement::At(Anchor::TOP_RIGHT, Vec2(TOUCH_TARGET), {-8, -42});
 inline constexpr Insets CLOSE_FACE = Insets::All(8);
 inline constexpr float CLOSE_ICON = 56;
+inline constexpr float SCROLL_BAR_ROOM = 12;
+inline const auto LIST = Placement::Fill({0, 0, -SCROLL_BAR_ROOM, 0});
 /// A menu rises so far as it opens, in so many real seconds.
 inline constexpr float RISE = 28;
 inline constexpr float RISE_SECONDS = 0.16f;
@@ -75,6 +77,7 @@ namespace Steppers {
 inline constexpr Insets FACE = Insets::All(8);
 inline constexpr float ICON_SIZE = 56;
 inline constexpr float WIDTH = 360;
+inline constexpr float FIGURE_SIZE = 120;
 } // namespace Steppers
 
 namespace Portraits {
@@ -84,6 +87,9 @@ inline constexpr Colour DUSK = Colour::Hex(0xCBD0EA);
 /// Where the subject stands on each backdrop.
 inline const Placement WIDE_STAGE{{0.16f, 0.08f}, {0.84f, 0.98f}};
 inline const Placement TALL_STAGE{{0.12f, 0.16f}, {0.92f, 0.95f}};
+inline const Placement MIDDLE_STAGE{{0.27f, 0.1f}, {0.77f, 0.95f}};
+inline const Placement LEFT_STAGE{{0.06f, 0.5f}, {0.26f, 0.95f}};
+inline const Placement RIGHT_STAGE{{0.76f, 0.5f}, {0.96f, 0.95f}};
 } // namespace Portraits
 
 namespace Blockers {

@@ -81,7 +81,7 @@ inline constexpr engine::Slot RESTART = Wide(360);
 namespace Overlays {
 inline constexpr Insets MESSAGE_PADDING = Insets::Sides(GAP_L, GAP_M);
 inline constexpr engine::TextStyle MESSAGE = BODY.WithSize(40);
-inline constexpr engine::Slot SCENE = Tall(300);
+inline constexpr engine::Slot SCENE = Tall(360);
 inline constexpr engine::Slot FOUND_PICTURE = Tall(600);
 inline constexpr PanelLook FOUND_MOUNT{"ui/rounded", BAR, Insets::All(GAP_XL), GAP_L};
 inline const auto BLOCKER_NOTICE = Placement::Fill();

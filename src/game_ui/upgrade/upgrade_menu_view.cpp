@@ -107,10 +107,15 @@ void UpgradeMenuView::SetMaxLevelBlockerActive(bool atMaxLevel)
 
 void UpgradeMenuView::SetBaseLevelRequiredBlockerActive(bool notEnoughBaseLevel)
 {
+    ShowBaseLevelRequirement(notEnoughBaseLevel);
+    upgradeButton->SetInteractable(!notEnoughBaseLevel);
+}
+
+void UpgradeMenuView::ShowBaseLevelRequirement(bool notEnoughBaseLevel)
+{
     costHeading->SetActive(!notEnoughBaseLevel);
     costBox->SetActive(!notEnoughBaseLevel);
     baseLevelRequiredLabel->SetActive(notEnoughBaseLevel);
-    upgradeButton->SetInteractable(!notEnoughBaseLevel);
 }
 
 void UpgradeMenuView::SetDemolishButtonActive(bool isActive)

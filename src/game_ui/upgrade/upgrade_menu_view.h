@@ -40,6 +40,9 @@ public:
     Button* upgradeButton = nullptr;
 
 protected:
+    /// The blocker without its hold on the upgrade button.
+    void ShowBaseLevelRequirement(bool notEnoughBaseLevel);
+
     /// Between the levels and the cost, for what only some kinds of building have.
     Stack* sections = nullptr;
     /// Under the cost, and hidden at first.

@@ -35,6 +35,7 @@ void MapData::Properties(Archive& archive)
     archive("basePosition", basePosition);
     archive("gatePos", gatePos);
     archive("mainBasePos", mainBasePos);
+    archive("hiddenFind", hiddenFind);
     archive("plotGroups", plotGroups);
     archive("rubbles", rubbles);
     archive("firstRubbles", firstRubbles);

@@ -48,6 +48,8 @@ struct MapData {
     /// Carriers walk straight from one to the other, so no plot lies between them.
     Vec2 gatePos{};
     Vec2 mainBasePos{};
+    /// Out of the way, but not behind a tree.
+    Vec2 hiddenFind{};
     /// Saves know a plot by its place in these lists. Group 0 is free from the start.
     std::vector<std::vector<Vec2>> plotGroups;
     std::vector<RubbleData> rubbles;
