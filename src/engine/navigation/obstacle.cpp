@@ -44,7 +44,7 @@ std::vector<ConvexShape> Obstacle::ShapesInWorld()
             continue;
         std::vector<Vec2> corners;
         for (const Vec2 corner : obstacle->outline)
-            corners.push_back(obstacle->ToWorld(corner));
+            corners.push_back(obstacle->WorldPosition() + corner);
         shapes.emplace_back(std::move(corners));
     }
     return shapes;

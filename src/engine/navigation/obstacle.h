@@ -10,7 +10,8 @@ namespace corvane::engine {
 /// Ground that paths lead round while this node is switched on. It is not expected to move once it has started.
 class Obstacle : public Node {
 public:
-    /// A convex outline, anticlockwise, in the node's own space.
+    /// A convex outline, anticlockwise, around the node's position. It is neither scaled nor rotated with the
+    /// node, so something that grows into view takes up all of its ground from the start.
     explicit Obstacle(std::vector<Vec2> outline);
     ~Obstacle() override;
 

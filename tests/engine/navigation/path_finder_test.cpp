@@ -96,6 +96,7 @@ TEST_F(Obstacles, CountWhileTheyAreThereAndSwitchedOn)
 
     Node& house = Scene().Add<Node>();
     house.position = {5, 0};
+    house.scale = {0, 0};
     house.Add<Obstacle>(Obstacle::Diamond({1, 0.5f}));
     EXPECT_TRUE(isInTheWay());
     house.SetActive(false);
