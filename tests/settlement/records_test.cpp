@@ -106,6 +106,7 @@ TEST_F(SettlementRecords, RefuseWhatCannotBe)
         {"does not exist", [](Model& model) { model.burntPlots[0].PlotGroupIndex = -1; }},
         {"under rubble", [](Model& model) { model.buildings[1].plotGroupIndex = 2; }},
         {"twice", [](Model& model) { model.buildingsInConstruction[0].PlotIndex = model.buildings[1].plotIndex; }},
+        {"heap twice", [](Model& model) { model.rubbles[1].id = model.rubbles[0].id; }},
         {"BuildingType", [](Model& model) { model.buildingsInConstruction[0].BuildingType = "Wall"; }},
         {"ConstructionTime", [](Model& model) { model.buildingsInConstruction[0].ConstructionTime = 1e8f; }},
     };

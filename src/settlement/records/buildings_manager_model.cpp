@@ -37,6 +37,8 @@ void BuildingsManagerModel::Properties(Archive& archive)
     archive.Require(baseLevel >= 0 && baseLevel <= LoadBuildingPrefab("Base")->GetMaxLevel(), "baseLevel",
                     "is no level of the main base");
     archive.Require(aggregateKnifeFighterTarget >= 0, "aggregateKnifeFighterTarget", "must not be negative");
+    for (const RubbleModel& heap : rubbles)
+        archive.Require(std::ranges::count(rubbles, heap.id, &RubbleModel::id) == 1, "rubbles", "holds a heap twice");
     CheckPlots(archive);
 }
 

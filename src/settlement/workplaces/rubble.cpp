@@ -25,6 +25,9 @@ constexpr int SCRAP_MAX = 60;
 constexpr int STONE_MIN = 10;
 constexpr int STONE_MAX = 40;
 
+/// The box around a heap reaches over its neighbours, and a tap there is meant for them.
+constexpr int TAP_PRIORITY = -1;
+
 /// Snow fainter than this is not worth drawing.
 constexpr float FAINTEST_SNOW = 0.02f;
 
@@ -45,7 +48,8 @@ Rubble::Rubble(const RubbleData& data, Node& plots, Wall& associatedWall)
     plots.SetActive(false);
     SetWinterTransitionValue(0);
     Add<engine::Obstacle>(engine::Obstacle::Diamond(data.footprint));
-    AddNamed<WorldButton>("button", data.summerSprite.WorldBounds()).onPress.Add(this, &Rubble::ToggleRubbleMenu);
+    AddNamed<WorldButton>("button", data.summerSprite.WorldBounds(), TAP_PRIORITY)
+        .onPress.Add(this, &Rubble::ToggleRubbleMenu);
 }
 
 void Rubble::ToggleRubbleMenu()
