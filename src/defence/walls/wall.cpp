@@ -10,6 +10,7 @@
 #include "run/stats/stats_manager.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/inventory/inventory_manager.h"
+#include "world/audio/audio_manager.h"
 #include "world/effects/effects_and_popups_manager.h"
 
 // A section as a building: its levels, its health and its repair. The fight at it is in wall_fighting.cpp.
@@ -23,6 +24,13 @@ constexpr int FIRST_LEVEL_MENDED_WITH_STONE = 4;
 constexpr int FIRST_LEVEL_MENDED_WITH_SCRAP = 7;
 /// A section is thin for a finger.
 constexpr float TAP_MARGIN = 0.03f;
+
+constexpr float SECONDS_BETWEEN_HIT_SOUNDS = 0.04f;
+constexpr const SoundEffects& SFX = AudioManager::SOUNDS.SFX;
+constexpr std::array DULL_HITS = {SFX.WOOD_HIT1, SFX.WOOD_HIT2};
+constexpr std::array METAL_HITS = {SFX.METAL_HIT1, SFX.METAL_HIT2, SFX.METAL_HIT3};
+constexpr SoundOptions DULL_HIT = {.volume = 0.1f, .varyPitch = true, .maxPitchDelta = 0.3f};
+constexpr SoundOptions METAL_HIT = {.volume = 0.17f, .varyPitch = true, .maxPitchDelta = 0.3f};
 
 } // namespace
 
@@ -127,6 +135,16 @@ void Wall::DamageWall(int damage)
     CitizenManager::Instance()->AlertWorkersOfWallDamage();
     StatsManager::Instance()->WallDamage.AddToCurrentValue(damage);
     CheckForLowHealth();
+}
+
+void Wall::PlayHitSound(Vec2 place)
+{
+    if (level == 0 || Time::Now() < nextHitSoundAt)
+        return;
+    nextHitSoundAt = Time::Now() + SECONDS_BETWEEN_HIT_SOUNDS;
+    const AudioClip clip = IsMetal() ? CosmeticRandom().Pick(METAL_HITS) : CosmeticRandom().Pick(DULL_HITS);
+    AudioManager::Instance()->PlayLocalSound(clip, AudioManager::MixerGroup::SFX, place,
+                                             IsMetal() ? METAL_HIT : DULL_HIT);
 }
 
 void Wall::DestroyWall()

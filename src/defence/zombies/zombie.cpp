@@ -1,6 +1,5 @@
 #include "defence/zombies/zombie.h"
 
-#include "core/time/time_controller.h"
 #include "core/util/animation.h"
 #include "defence/walls/wall.h"
 #include "defence/zombies/zombie_figure.h"
@@ -12,7 +11,6 @@
 #include "run/game_controller.h"
 #include "run/stats/stats_manager.h"
 #include "settlement/buildings/buildings_manager.h"
-#include "world/audio/audio_manager.h"
 #include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane {
@@ -252,7 +250,7 @@ void Zombie::BeginDamagingWall()
 Routine Zombie::BeatOnWall()
 {
     while (targetedWall) {
-        PlayHitSound();
+        targetedWall->PlayHitSound(position);
         if (!GlobalVariables::GOD_MODE)
             targetedWall->DamageWall(breed.wallDmgPerSecond);
         co_await Seconds(SECONDS_BETWEEN_BLOWS);
@@ -265,18 +263,6 @@ Routine Zombie::BleedOnBarbs()
         DamageZombie(BARB_DAMAGE, false);
         co_await Seconds(SECONDS_BETWEEN_BARBS);
     }
-}
-
-void Zombie::PlayHitSound() const
-{
-    constexpr const SoundEffects& SFX = AudioManager::SOUNDS.SFX;
-    static constexpr std::array DULL_HITS = {SFX.WOOD_HIT1, SFX.WOOD_HIT2};
-    static constexpr std::array METAL_HITS = {SFX.METAL_HIT1, SFX.METAL_HIT2, SFX.METAL_HIT3};
-
-    const bool isMetal = targetedWall->IsMetal();
-    AudioManager::Instance()->PlayLocalSound(
-        isMetal ? CosmeticRandom().Pick(METAL_HITS) : CosmeticRandom().Pick(DULL_HITS), AudioManager::MixerGroup::SFX,
-        position, {.volume = isMetal ? 0.17f : 0.1f, .varyPitch = true, .maxPitchDelta = 0.3f});
 }
 
 bool Zombie::DamageZombie(int damage, bool criticalDamage)

@@ -91,7 +91,6 @@ private:
     void BeginDamagingWall();
     Routine BeatOnWall();
     Routine BleedOnBarbs();
-    void PlayHitSound() const;
 
     static const Breed SMALL;
 
