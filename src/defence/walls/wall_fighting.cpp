@@ -124,6 +124,7 @@ void Wall::TryAssignZombieFighterPairing()
     while (!unassignedZombies.empty() && !knifeFightersWithoutAssignedZombie.empty()) {
         const ZombieKniferPair pair = ClosestPair(knifeFightersWithoutAssignedZombie, unassignedZombies);
         pair.knifer->AssignZombie(pair.zombie);
+        pair.zombie->PushToFront();
         RemoveZombieFromUnassigned(pair.zombie);
         RemoveKnifeFighterFromUnassigned(pair.knifer);
     }

@@ -6,15 +6,9 @@
 
 namespace corvane {
 
-namespace {
-
-constexpr Vec2 FLAME{0, 0.06f};
-
-} // namespace
-
-WallTorch::WallTorch()
+WallTorch::WallTorch(Vec2 lightOffset)
     : SpriteRenderer(Sprite::Named("walls/torch#out"), Layer::GROUND_CHARACTERS),
-      light(Add<LightGroup>(LightGroupData{"torch", {FLAME}}))
+      light(Add<LightGroup>(LightGroupData{"torch", {lightOffset}}))
 {
 }
 

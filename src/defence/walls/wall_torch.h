@@ -10,7 +10,8 @@ class LightGroup;
 /// A torch on the inside of a wall, which burns from dusk to dawn.
 class WallTorch : public engine::SpriteRenderer {
 public:
-    WallTorch();
+    /// Its light falls around `lightOffset`, from its foot.
+    explicit WallTorch(Vec2 lightOffset);
 
 private:
     void OnStart() override;

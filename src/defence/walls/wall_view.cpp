@@ -36,6 +36,7 @@ constexpr float RUBBLE_SCATTER = Units(6);
 /// Only its top shows above a bottom section.
 constexpr float HIDDEN_LADDER_SCALE = 0.6f;
 constexpr float TORCH_INSIDE = Units(44);
+constexpr Vec2 TORCHLIGHT_ON_WALL{0, Units(22)};
 constexpr float MOONLIGHT_OUTSIDE = Units(110);
 /// Enough to settle which of two things on the same line is in front.
 constexpr float HAIR = Units(0.5f);
@@ -46,7 +47,7 @@ constexpr std::array RUBBLE = {"land/rubble_heap", "land/rubble_ruin",   "land/r
                                "land/rubble_heap", "land/rubble_stakes", "land/rubble_ruin"};
 constexpr std::array MATERIAL_NAMES = {"rubble", "wood", "stone", "metal"};
 
-constexpr Colour ALARM_LIGHT = Colour::Hex(0xFF211A, 0.55f);
+constexpr Colour ALARM_LIGHT = Colour::Hex(0xFF211A, 0.35f);
 constexpr float ALARM_LIGHT_RADIUS = Units(90);
 
 /// What a level adds to the plain pieces of its material.
@@ -246,7 +247,8 @@ void WallView::LayTorches()
     // The ground outside is moonlit, so that the attackers stand out from the dark.
     LightGroupData moonlight{.kind = "moonlight", .at = {}};
     for (const float share : section.IsSide() ? WallData::Get().torchesAlong : WallData::Get().torchesAcross) {
-        torches->Add<WallTorch>().position = section.PointAt(share) - section.outward * TORCH_INSIDE;
+        torches->Add<WallTorch>(section.outward * TORCH_INSIDE + TORCHLIGHT_ON_WALL).position =
+            section.PointAt(share) - section.outward * TORCH_INSIDE;
         moonlight.at.push_back(section.PointAt(share) + section.outward * MOONLIGHT_OUTSIDE);
     }
     if (LightController* lights = LightController::Instance())

@@ -120,6 +120,11 @@ Vec2 Zombie::GetChestPosition() const
     return position + figure.position + Vec2(0, breed.chestHeight);
 }
 
+void Zombie::PushToFront()
+{
+    figure.PushToFront();
+}
+
 float Zombie::MoveTo(Vec2 targetPos, ZombieMovementType movementType, float delay, Action executeAfter)
 {
     const float speed = GetMoveSpeed(movementType);

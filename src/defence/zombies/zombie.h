@@ -55,6 +55,8 @@ public:
     void SetGroup(ZombieGroup* newGroup);
     /// How far from the face of a wall it stands to strike.
     float GetReach() const { return breed.reach; }
+    /// Shows it within reach of the knife fighter that it has been paired with.
+    void PushToFront();
     /// Where a shot is aimed.
     Vec2 GetChestPosition() const;
 

@@ -1,6 +1,7 @@
 #include "defence/zombies/zombie_figure.h"
 
 #include "core/constants/layers.h"
+#include "core/util/animation.h"
 
 #include <array>
 
@@ -17,6 +18,8 @@ constexpr Colour HIT_COLOUR = Colour::Hex(0xFF4A3D);
 /// World units.
 constexpr float CROWD_DEPTH_PER_ZOMBIE = 0.004f;
 constexpr float GREATEST_CROWD_DEPTH = 0.5f;
+/// World units a second.
+constexpr float PUSHING_SPEED = 0.3f;
 
 } // namespace
 
@@ -88,6 +91,11 @@ void ZombieFigure::ChooseRank(Vec2 outward, int crowdSize)
     const float share = CosmeticRandom().Value();
     const Vec2 sideways = Vec2(outward.y, outward.x) * CosmeticRandom().Range(-0.5f, 0.5f);
     rank = (outward + sideways) * depth * share * share;
+}
+
+void ZombieFigure::PushToFront()
+{
+    StartRoutine(Animation::Animate(this, position, {}, {.duration = glm::length(position) / PUSHING_SPEED}));
 }
 
 void ZombieFigure::Loop(std::span<const Sprite> animation, float framesPerSecond)

@@ -23,6 +23,8 @@ public:
     void ChooseRank(Vec2 outward, int crowdSize);
     /// Falls back into that rank as the walk to the wall goes from 0 to 1.
     void TakeRank(float progress) { position = rank * progress; }
+    /// Shoulders its way out of that rank and up to the wall.
+    void PushToFront();
 
 private:
     struct Animations;

@@ -5,6 +5,7 @@
 #include "defence/walls/wall.h"
 #include "defence/zombies/zombie.h"
 #include "defence/zombies/zombie_group.h"
+#include "engine/input/input.h"
 #include "run/game_controller.h"
 #include "settlement/buildings/buildings_manager.h"
 
@@ -63,6 +64,12 @@ void ZombieManager::OnStart()
 {
     TimeController::Instance()->AddHourlyListener(this, &ZombieManager::HourlyZombieManagerFunction);
     GameController::Instance()->AddContinueListener(this, &ZombieManager::KillAllZombies);
+}
+
+void ZombieManager::OnUpdate()
+{
+    if (GlobalVariables::GOD_MODE && engine::Input::WasPressed('z'))
+        AlertRandomZombie();
 }
 
 void ZombieManager::HourlyZombieManagerFunction(int currentDay, int currentHour)

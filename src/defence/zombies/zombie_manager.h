@@ -75,6 +75,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     void RunHordeNightHour(int hour);
     void RunOrdinaryNightHour(int hour);
     void EndHordeNight();
