@@ -4,6 +4,7 @@
 #include "engine/data/games_service.h"
 #include "engine/data/preferences.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 
 namespace corvane::test {
 
@@ -28,6 +29,8 @@ void StageTest::RunFrames(int count)
 {
     for (int i = 0; i < count; ++i) {
         engine::Input::BeginFrame();
+        if (engine::Canvas* canvas = engine::Canvas::Main())
+            canvas->RoutePointers();
         stage.RunFrame(FRAME);
     }
 }

@@ -43,8 +43,14 @@ Database::Database(const Configuration& configuration) : file(configuration.file
 void Database::Upgrade(const Configuration& configuration, int storedVersion)
 {
     Write([&] {
-        if (configuration.migrate)
-            configuration.migrate(*this, storedVersion);
+        try {
+            if (configuration.migrate)
+                configuration.migrate(*this, storedVersion);
+        } catch (const Error&) {
+            throw;
+        } catch (const FileError& failure) {
+            Fail(fmt::format("the file cannot be brought up to date: {}", failure.what()));
+        }
         if (storedVersion > configuration.schemaVersion)
             Fail(fmt::format("the file is from a newer version of the game (format {}; this one reads up to {})",
                              storedVersion, configuration.schemaVersion));

@@ -1,0 +1,226 @@
+#include "core/flow/game_start_info.h"
+#include "core/text/localisation_manager.h"
+#include "engine/data/archive.h"
+#include "run/achievements/achievements.h"
+#include "run/saves/game_database_interface.h"
+#include "run/saves/menu_database_interface.h"
+#include "settlement/stores/workshop.h"
+#include "support/settlement_test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace corvane::test {
+namespace {
+
+using engine::Database;
+using engine::FileError;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Saves : SettlementTest {
+    static Database Open() { return Database(Database::defaultConfiguration); }
+    static std::optional<SaveFileModel> Stored(const std::string& key = "save1")
+    {
+        Database database = Open();
+        return SaveFileModel::Find(database, key);
+    }
+
+    /// Leaves the game, and replaces its file with one of `version` that holds these slots.
+    void WriteFile(int version, const std::map<std::string, std::string>& slots)
+    {
+        stage.LoadScene("none", [](Node&) {});
+        remove(file);
+        Database database({file, version});
+        for (const auto& [key, body] : slots)
+            database.Put(SaveFileModel::CLASS, key, body);
+    }
+
+    const std::filesystem::path file = Database::defaultConfiguration.file;
+};
+
+TEST_F(Saves, ANewGameIsSetUpAndWrittenAtOnce)
+{
+    const SaveFileModel slot = Stored().value();
+    EXPECT_EQ(slot.worldName, "Rookhollow");
+    EXPECT_EQ(slot.citizenManagerModel.citizens.size(), 4);
+    EXPECT_EQ(slot.citizenManagerModel.GetPopulationCount(), 5);
+    EXPECT_EQ(slot.saveFileDateTimeCreated >> 62, 1);
+    EXPECT_LT(abs(slot.CreationTime().value() - std::chrono::system_clock::now()), std::chrono::hours(1));
+    EXPECT_EQ(Inventory().GetResourceStock(), (ResourceStruct{.meat = 6, .wood = 90, .scrap = 12}));
+
+    for (const int number : {2, 3}) {
+        EXPECT_FALSE(Achievements::s_sharingIsCaring.IsUnlocked());
+        GameStartInfo::SAVE_NUM = number;
+        GameStartInfo::WORKSHOP_PLOT_INDEX = number;
+        GameStartInfo::JUST_COMPLETED_TUTORIAL = true;
+        EnterGame();
+        EXPECT_EQ(Buildings().workshop->GetPlotReplacedIndex(), number);
+        EXPECT_EQ(Inventory().GetResourceStock().wood, 40);
+    }
+    EXPECT_TRUE(Achievements::s_sharingIsCaring.IsUnlocked());
+}
+
+TEST_F(Saves, EveryThirdHourIsWrittenWithAllThatItDid)
+{
+    Clock().SetDateTime(5, 19, 14, false);
+    RunToHour(20);
+    EXPECT_EQ(Stored()->timeModel.hour, 10);
+    RunToHour(21);
+    EXPECT_EQ(Stored()->timeModel.hour, 21);
+    EXPECT_TRUE(Stored()->zombieManagerModel.currentHordeSpawner);
+}
+
+TEST_F(Saves, LosingFocusSavesWithoutAWord)
+{
+    notifications.clear();
+    RunFor(2);
+    stage.SetFocus(false);
+    EXPECT_NEAR(Stored()->timeModel.timePassedThisHour, 2, 0.01);
+    EXPECT_THAT(notifications, testing::IsEmpty());
+}
+
+TEST_F(Saves, AFailedSaveIsToldAndLeavesTheLastOneWhole)
+{
+    RunFor(2);
+    notifications.clear();
+    Open().Write([] { GameDatabaseInterface::Instance()->SaveGame(); });
+    EXPECT_EQ(TakeLogged("could not be saved"), 1);
+    EXPECT_EQ(Stored()->timeModel.timePassedThisHour, 0);
+
+    GameDatabaseInterface::Instance()->SaveGame();
+    EXPECT_THAT(notifications, ElementsAre(Text("save.failed"), Text("0068")));
+}
+
+TEST_F(Saves, NothingWritesARestartedSlotBack)
+{
+    Controller().RestartGame();
+    stage.SetFocus(false);
+    Controller().ReturnToMenu();
+    EXPECT_FALSE(Stored());
+}
+
+TEST_F(Saves, AProcessKilledWhileSavingLeavesOneWholeSave)
+{
+    int mostSaves = 0;
+    for (int round = 0; round < 12; ++round) {
+        std::array<int, 2> ready{};
+        ASSERT_EQ(pipe(ready.data()), 0);
+        const pid_t saver = fork();
+        if (saver == 0) {
+            EnterGame();
+            // One number in two records of the slot and in the best values, so that a mixture would show.
+            for (bool isFirst = true;; isFirst = false) {
+                StatsManager::Instance()->KnifeHits.IncrementCurrentValue();
+                Controller().SetDifficultyValue(StatsManager::Instance()->KnifeHits.currentValue);
+                GameDatabaseInterface::Instance()->SaveGame();
+                if (isFirst)
+                    close(ready[1]);
+            }
+        }
+        close(ready[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(CosmeticRandom().Range(0, 20'000)));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        EnterGame();
+        const Stat& hits = StatsManager::Instance()->KnifeHits;
+        EXPECT_GT(hits.currentValue, std::exchange(mostSaves, hits.currentValue));
+        EXPECT_EQ(hits.currentValue, hits.bestValue);
+        EXPECT_EQ(hits.currentValue, Controller().Difficulty);
+    }
+}
+
+TEST_F(Saves, OlderFilesAreMigratedStepByStep)
+{
+    StatsManager::Instance()->ZombiesKilled.AddToCurrentValue(12);
+    SaveFileModel old = Saved();
+    old.environmentModel.LightningStrikeBuildingCount = 1;
+    const std::string body = engine::ToJson(old);
+
+    struct Case {
+        int version;
+        std::string name, build;
+        int difficulty, strikes, skillPoints;
+    };
+    for (const Case& each : {Case{54, Text("0330", 3), "12046", 10, 0, 12}, Case{57, "Rookhollow", "13005", 5, 0, 12},
+                             Case{59, "Rookhollow", "13005", 5, 1, 12}, Case{60, "Rookhollow", "13005", 5, 1, 0}}) {
+        SCOPED_TRACE(each.version);
+        WriteFile(each.version, {{"save3", body}});
+        // Each look opens the file anew, which must not migrate it again.
+        EXPECT_FALSE(Stored("save2"));
+        const SaveFileModel slot = Stored("save3").value();
+        EXPECT_EQ(slot.worldName, each.name);
+        EXPECT_EQ(slot.saveFileInitialBuild, each.build);
+        EXPECT_EQ(slot.gameControllerModel.difficulty, each.difficulty);
+        EXPECT_EQ(slot.environmentModel.LightningStrikeBuildingCount, each.strikes);
+        EXPECT_EQ(slot.skillSystemManagerModel.skillPoints, each.skillPoints);
+    }
+}
+
+TEST_F(Saves, AFileThatCannotBeUsedIsNamedAndLeftUntouched)
+{
+    const std::string body = SavedBody();
+    const auto damage = [&](const std::function<void(std::string&)>& harm) {
+        WriteFile(61, {{"save1", body}, {"save2", body}, {"save3", body}});
+        std::string bytes = engine::ReadFile(file);
+        harm(bytes);
+        engine::ReplaceFile(file, bytes);
+    };
+    const Action ruins[] = {
+        [&] {
+            WriteFile(62, {{"save1", body}});
+        },
+        [&] {
+            WriteFile(54, {{"save1", body}, {"save2", "{"}});
+        },
+        [&] { damage([](std::string& bytes) { bytes = "This is a letter, not a database."; }); },
+        [&] { damage([](std::string& bytes) { bytes.resize(bytes.size() / 2); }); },
+        [&] { damage([](std::string& bytes) { bytes.replace(4096, 64, 64, '\xFF'); }); },
+    };
+    for (const Action& ruin : ruins) {
+        ruin();
+        const std::string before = engine::ReadFile(file);
+        EXPECT_THAT([] { Open(); }, ThrowsMessage<Database::Error>(HasSubstr(file.string())));
+        EXPECT_TRUE(engine::ReadFile(file) == before);
+    }
+}
+
+TEST_F(Saves, AnUnreadableSlotIsRefusedAndTheOthersPlay)
+{
+    SaveFileModel late = Saved();
+    late.timeModel.hour = 31;
+    for (const std::string& body :
+         {engine::ToJson(late), SavedBody().substr(0, 200), std::string("{}"), std::string("null")}) {
+        StoreBody(body);
+        GameStartInfo::SAVE_NUM = 1;
+        EXPECT_THAT([this] { EnterGame(); }, ThrowsMessage<FileError>(HasSubstr("save1")));
+        GameDatabaseInterface::Instance()->SaveGame();
+        GameStartInfo::SAVE_NUM = 2;
+        EnterGame();
+        EXPECT_EQ(Open().Find(SaveFileModel::CLASS, "save1"), body);
+    }
+}
+
+TEST_F(Saves, WipingTheBestValuesLeavesTheRuns)
+{
+    StatsManager::Instance()->DaysSurvived.AddToCurrentValue(20);
+    SaveAndLoad();
+    auto& menu = Scene().Add<MenuDatabaseInterface>();
+    menu.OnWipeHighscores();
+    menu.OnWipeHighscores();
+    EXPECT_EQ(TakeLogged("No high scores values file found"), 1);
+    EnterGame();
+    EXPECT_EQ(StatsManager::Instance()->DaysSurvived.currentValue, 20);
+    EXPECT_EQ(StatsManager::Instance()->DaysSurvived.bestValue, 0);
+}
+
+} // namespace
+} // namespace corvane::test

@@ -1,0 +1,156 @@
+#include "core/text/localisation_manager.h"
+#include "engine/graphics/camera.h"
+#include "run/achievements/achievements.h"
+#include "settlement/housing/base.h"
+#include "support/settlement_test.h"
+#include "world/lights/light_controller.h"
+#include "world/seasons/seasons_controller.h"
+#include "world/weather/lightning_controller.h"
+#include "world/weather/weather_controller.h"
+
+#include <set>
+
+namespace corvane::test {
+namespace {
+
+using enum SeasonState;
+using testing::ElementsAre;
+
+struct Environment : SettlementTest {
+    static WeatherController& Weather() { return *WeatherController::Instance(); }
+    static SeasonsController& Seasons() { return *SeasonsController::Instance(); }
+
+    static void Begin(WeatherType type, int hours)
+    {
+        Weather().SetActiveWeatherEvent(
+            {type, Clock().GetCurrentDayHour(), hours, WeatherController::GenerateSeverityCurve(hours)});
+    }
+};
+
+TEST_F(Environment, AYearPassesThroughItsSeasonsAndEachKindOfWeather)
+{
+    // The settlement would not last a year by itself, so nothing but the sky and the land listens to the clock.
+    Clock().onNightEvent.Clear();
+    Clock().onDayEvent.Clear();
+    Clock().hourlyEvent.Clear();
+    Clock().AddHourlyListener(&Seasons(), &SeasonsController::RefreshSeason);
+    Clock().AddHourlyListener(&Weather(), &WeatherController::OnNewHour);
+    Time::SetScale(100);
+
+    std::vector<SeasonState> seasons{SUMMER_TWO};
+    std::set<WeatherType> weathers;
+    std::vector<int> daysOfWinter;
+    while (Clock().currentDay < 51) {
+        RunFrames(1);
+        if (seasons.back() != Seasons().CurrentSeasonState)
+            seasons.push_back(Seasons().CurrentSeasonState);
+        if (Weather().CurrentActiveWeatherEvent)
+            weathers.insert(Weather().CurrentActiveWeatherEvent->weatherType);
+        if (Seasons().IsWinter())
+            daysOfWinter.push_back(Clock().currentDay);
+    }
+
+    EXPECT_THAT(seasons, ElementsAre(SUMMER_TWO, SUMMER_THREE, AUTUMN_ONE, AUTUMN_TWO, AUTUMN_THREE,
+                                     testing::Ge(WINTER_EASY), SUMMER_ONE, SUMMER_TWO));
+    EXPECT_EQ(daysOfWinter.front(), 36);
+    EXPECT_EQ(daysOfWinter.back(), 48);
+    EXPECT_THAT(weathers, ElementsAre(WeatherType::Raining, WeatherType::Snowing, WeatherType::Drought));
+    EXPECT_THAT(notifications, testing::IsSupersetOf({Text("0309"), Text("0310"), Text("0418")}));
+    EXPECT_TRUE(Achievements::s_noWinterLastsForever.IsUnlocked());
+    EXPECT_TRUE(Achievements::s_quenched.IsUnlocked());
+}
+
+TEST_F(Environment, ASavedFadeResumesEvenFromItsFirstMoment)
+{
+    for (const float savedAfter : {0.0f, 4.0f}) {
+        Seasons().Load(5, 5, 0, 0);
+        Seasons().BeginSeasonTransition(WINTER_HARD, 10);
+        RunFor(savedAfter);
+        SaveAndLoad();
+        EXPECT_NEAR(Seasons().TransitionProgress, savedAfter / 10, 0.01);
+        RunFor(9.9f - savedAfter);
+        EXPECT_FALSE(Seasons().IsWinter());
+        RunFor(0.2f);
+        EXPECT_TRUE(Seasons().IsWinter());
+        EXPECT_EQ(Seasons().Look().winter, 1);
+    }
+}
+
+TEST_F(Environment, SavedWeatherResumesAtItsSeverityAndEndsOnTime)
+{
+    for (const WeatherType type : {WeatherType::Raining, WeatherType::Drought}) {
+        Clock().SetDateTime(20, 10, 0, false);
+        Begin(type, 3);
+        RunFor(20);
+        const float severity = Weather().CurrentSeverity;
+        const float charge = Weather().LightningCharge;
+        SaveAndLoad();
+        EXPECT_GE(severity, 0.2f);
+        EXPECT_EQ(Weather().CurrentSeverity, severity);
+        EXPECT_EQ(Weather().LightningCharge, charge);
+        RunToHour(13);
+        EXPECT_FALSE(Weather().CurrentActiveWeatherEvent);
+    }
+}
+
+TEST_F(Environment, StoredWeatherThatMakesNoSenseIsAClearSky)
+{
+    const std::function<void(WeatherEventModel&)> harms[] = {
+        [](auto& event) { event.WeatherType = 9; },
+        [](auto& event) { event.KeyframeTimes.pop_back(); },
+        [](auto& event) { event.KeyframeTimes = event.KeyframeValues = {}; },
+    };
+    for (const auto& harm : harms) {
+        Begin(WeatherType::Snowing, 5);
+        LoadEdited([&](SaveFileModel& slot) { harm(*slot.environmentModel.ActiveWeatherEvent); });
+        EXPECT_FALSE(Weather().CurrentActiveWeatherEvent);
+        EXPECT_EQ(TakeLogged("the sky is clear"), 1);
+        EXPECT_EQ(People().GetCitizenCount(), 5);
+    }
+}
+
+TEST_F(Environment, AnEventLastsBetweenItsLimitsWhateverItsOdds)
+{
+    EXPECT_EQ(WeatherController::GenerateEventHourLength(0), 48);
+    EXPECT_EQ(WeatherController::GenerateEventHourLength(1e6f), 3);
+}
+
+TEST_F(Environment, LightningCountsEveryBuildingAndBurnsThoseThatCan)
+{
+    Building& house = Build("House");
+    RunFor(1);
+    Weather().lightningController.StrikeAt({3, 3});
+    EXPECT_FALSE(Achievements::s_highVoltage.IsUnlocked());
+
+    Weather().lightningController.StrikeAt(house.WorldPosition());
+    EXPECT_TRUE(house.IsCompromised());
+    EXPECT_TRUE(Achievements::s_highVoltage.IsUnlocked());
+    EXPECT_FALSE(Achievements::s_whatWereTheChances.IsUnlocked());
+
+    SaveAndLoad();
+    Weather().lightningController.StrikeAt(Buildings().mainBase->WorldPosition());
+    EXPECT_FALSE(Buildings().mainBase->IsCompromised());
+    EXPECT_TRUE(Achievements::s_whatWereTheChances.IsUnlocked());
+}
+
+TEST_F(Environment, LampsKeepTheirHoursAndHordeNightsHaveTheirOwnLight)
+{
+    auto& lamp = Scene().Add<LightGroup>(LightGroupData{"lamp"});
+    LightController::Instance()->AddLights({&lamp});
+    Clock().IsTimeTicking = false;
+    const auto lightAt = [&](int day, int hour) {
+        Clock().SetDateTime(day, hour, 0, false);
+        LightController::Instance()->OnNewHour(day, hour);
+        RunFor(5);
+        return engine::Camera::Main()->ambient;
+    };
+
+    const Colour midnight = lightAt(4, 0);
+    EXPECT_EQ(lamp.CurrentState, LightState::On);
+    EXPECT_NE(lightAt(5, 0), midnight);
+    EXPECT_EQ(lightAt(5, 12), Colour());
+    EXPECT_EQ(lamp.CurrentState, LightState::Off);
+}
+
+} // namespace
+} // namespace corvane::test
