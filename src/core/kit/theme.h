@@ -74,7 +74,7 @@ struct CostLook {
 };
 
 namespace Costs {
-inline constexpr CostLook ROW{3, 9, 112, 76, COUNT, CARD, 20};
+inline constexpr CostLook ROW{3, 9, 112, 68, COUNT, CARD, 12};
 inline constexpr float ICON_GAP = 4;
 inline constexpr float TILE_GAP = 12;
 } // namespace Costs

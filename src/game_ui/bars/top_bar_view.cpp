@@ -10,16 +10,20 @@ namespace corvane {
 
 using namespace Theme::TopBar;
 
-namespace {
-
-Label* AppendAmount(Stack& row, std::string name, Sprite icon, float share, float iconWidth = ICON_SIZE)
+TopBarView::Amount TopBarView::Amount::Append(Stack& row, std::string name, Sprite icon, std::size_t fewestDigits,
+                                              float iconWidth)
 {
-    Stack& cell = AppendRow(row, {.grow = share}, ICON_GAP);
-    cell.Append<Image>("", {.size = {iconWidth, ICON_SIZE}}, icon);
-    return &cell.Append<Label>(std::move(name), Theme::GROW, "0", AMOUNT);
+    row.Append<Image>("", {.size = {iconWidth, ICON_SIZE}}, icon);
+    const Amount amount{&row.Append<Label>(std::move(name), Theme::GROW, "", AMOUNT), fewestDigits};
+    amount.Show("0");
+    return amount;
 }
 
-} // namespace
+void TopBarView::Amount::Show(std::string figure) const
+{
+    label->slot.grow = static_cast<float>(std::max(figure.size(), fewestDigits));
+    label->SetText(std::move(figure));
+}
 
 TopBarView::TopBarView() : Image(Sprite::Named("ui/panel_bar"))
 {
@@ -53,21 +57,23 @@ void TopBarView::BuildUpperRow()
     speedTag = &tag;
     speedLabel = &tag.AddNamed<Label>("speedLabel", "", SPEED_TEXT, Align::Centre);
 
-    peopleLabel = AppendAmount(row, "peopleLabel", Sprite::Named("icons/people"), PEOPLE_SHARE);
-    bulletsLabel = AppendAmount(row, "bulletsLabel", Sprite::Named("ui/bullets"), BULLETS_SHARE, BULLETS_ICON_WIDTH);
+    peopleLabel = Amount::Append(row, "peopleLabel", Sprite::Named("icons/people"), FEWEST_DIGITS, ICON_SIZE);
+    bulletsLabel =
+        Amount::Append(row, "bulletsLabel", Sprite::Named("ui/bullets"), FEWEST_BULLET_DIGITS, BULLETS_ICON_WIDTH);
 }
 
 void TopBarView::BuildLowerRow()
 {
-    using enum Resource;
-    using ResourceAccess::RESOURCE_ICONS;
     Stack& row = Put<Stack>("", LOWER_ROW, Stack::Direction::Row, ICON_GAP);
-    meatLabel = AppendAmount(row, "meatLabel", RESOURCE_ICONS[MEAT], MEAT_SHARE);
-    wheatLabel = AppendAmount(row, "wheatLabel", RESOURCE_ICONS[WHEAT], WHEAT_SHARE);
-    woodLabel = AppendAmount(row, "woodLabel", RESOURCE_ICONS[WOOD], 1);
-    stoneLabel = AppendAmount(row, "stoneLabel", RESOURCE_ICONS[STONE], 1);
-    scrapLabel = AppendAmount(row, "scrapLabel", RESOURCE_ICONS[SCRAP], 1);
-    sheetsLabel = AppendAmount(row, "sheetsLabel", RESOURCE_ICONS[METALSHEETS], 1);
+    const auto append = [&row](std::string labelName, Resource resource, std::size_t digits = FEWEST_DIGITS) {
+        return Amount::Append(row, std::move(labelName), ResourceAccess::RESOURCE_ICONS[resource], digits, ICON_SIZE);
+    };
+    meatLabel = append("meatLabel", Resource::MEAT, FEWEST_FOOD_DIGITS);
+    wheatLabel = append("wheatLabel", Resource::WHEAT);
+    woodLabel = append("woodLabel", Resource::WOOD);
+    stoneLabel = append("stoneLabel", Resource::STONE);
+    scrapLabel = append("scrapLabel", Resource::SCRAP);
+    sheetsLabel = append("sheetsLabel", Resource::METALSHEETS);
 }
 
 void TopBarView::SetDate(int day, int hour)
@@ -87,13 +93,13 @@ void TopBarView::UpdateHourProgressCircle()
 
 void TopBarView::SetStock(const ResourceStruct& stock)
 {
-    meatLabel->SetText(RoundedText(stock.meat, 1));
-    wheatLabel->SetText(TextValue(stock.wheat).text);
-    woodLabel->SetText(std::to_string(stock.wood));
-    stoneLabel->SetText(std::to_string(stock.stone));
-    scrapLabel->SetText(std::to_string(stock.scrap));
-    bulletsLabel->SetText(fmt::format("{}/{}/{}", stock.bullet1, stock.bullet2, stock.bullet3));
-    sheetsLabel->SetText(std::to_string(stock.metalSheets));
+    meatLabel.Show(RoundedText(stock.meat, 1));
+    wheatLabel.Show(TextValue(stock.wheat).text);
+    woodLabel.Show(std::to_string(stock.wood));
+    stoneLabel.Show(std::to_string(stock.stone));
+    scrapLabel.Show(std::to_string(stock.scrap));
+    bulletsLabel.Show(fmt::format("{}/{}/{}", stock.bullet1, stock.bullet2, stock.bullet3));
+    sheetsLabel.Show(std::to_string(stock.metalSheets));
 }
 
 } // namespace corvane

@@ -14,7 +14,7 @@ public:
     void SetDate(int day, int hour);
     void SetDateLabelColour(Colour newColour) { dateLabel->style.colour = newColour; }
     void UpdateHourProgressCircle();
-    void SetPeople(int noOfPeople) { peopleLabel->SetText(std::to_string(noOfPeople)); }
+    void SetPeople(int noOfPeople) { peopleLabel.Show(std::to_string(noOfPeople)); }
     void SetStock(const ResourceStruct& stock);
 
 protected:
@@ -23,6 +23,15 @@ protected:
     Label* speedLabel = nullptr;
 
 private:
+    /// An icon and its figure.
+    struct Amount {
+        static Amount Append(Stack& row, std::string name, Sprite icon, std::size_t fewestDigits, float iconWidth);
+        void Show(std::string figure) const;
+
+        Label* label = nullptr;
+        std::size_t fewestDigits = 0;
+    };
+
     void OnUpdate() override { UpdateHourProgressCircle(); }
     void BuildDial();
     void BuildUpperRow();
@@ -32,14 +41,14 @@ private:
     Image* skyIcon = nullptr;
     Image* hourProgressCircle = nullptr;
     Label* dateLabel = nullptr;
-    Label* peopleLabel = nullptr;
-    Label* bulletsLabel = nullptr;
-    Label* meatLabel = nullptr;
-    Label* wheatLabel = nullptr;
-    Label* woodLabel = nullptr;
-    Label* stoneLabel = nullptr;
-    Label* scrapLabel = nullptr;
-    Label* sheetsLabel = nullptr;
+    Amount peopleLabel;
+    Amount bulletsLabel;
+    Amount meatLabel;
+    Amount wheatLabel;
+    Amount woodLabel;
+    Amount stoneLabel;
+    Amount scrapLabel;
+    Amount sheetsLabel;
 };
 
 } // namespace corvane

@@ -37,7 +37,7 @@ void SkillButton::UpdateSkillButton()
     if (track)
         track->SetActivated(isHeld);
     SetInteractable(skills.HasPrerequisites(skill));
-    priceTag->opacity = IsInteractable() ? 1 : Theme::Buttons::DISABLED_ICON_OPACITY;
+    priceTag->colour = IsInteractable() ? PRICE_LOOK.colour : LOCKED_PRICE;
 }
 
 } // namespace corvane

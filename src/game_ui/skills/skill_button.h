@@ -21,7 +21,7 @@ public:
 private:
     const Skill& skill;
     Ref<SkillTrackComponent> track;
-    Widget* priceTag = nullptr;
+    Image* priceTag = nullptr;
     Widget* tick = nullptr;
 };
 

@@ -16,20 +16,19 @@ inline constexpr Colour MOONLIGHT = Colour::Hex(0xBCC8F5);
 inline const auto UPPER_ROW = Placement::Top(72, {176, 22, 28, 0});
 inline const auto RULE = Placement::Top(2, {180, 99, 36, 0});
 inline constexpr Colour RULE_COLOUR = Colour::Hex(0x55445A);
-inline const auto LOWER_ROW = Placement::Top(64, {180, 109, 24, 0});
+inline const auto LOWER_ROW = Placement::Top(64, {180, 109, 20, 0});
 inline constexpr engine::Slot PLAQUE = Wide(300);
 inline constexpr Insets PLAQUE_PADDING{18, 4, 18, 8};
 inline constexpr engine::Slot SPEED{.size = {80, 52}};
 inline constexpr engine::TextStyle SPEED_TEXT = FIGURE.WithSize(36);
 inline constexpr engine::TextStyle AMOUNT = FIGURE.WithColour(CREAM);
-inline constexpr float ICON_SIZE = 52;
+inline constexpr float ICON_SIZE = 50;
 inline constexpr float BULLETS_ICON_WIDTH = 76;
-inline constexpr float ICON_GAP = 6;
-// Shares of a row. Food has decimals, and bullets are three numbers.
-inline constexpr float PEOPLE_SHARE = 1;
-inline constexpr float BULLETS_SHARE = 2.1f;
-inline constexpr float MEAT_SHARE = 1.18f;
-inline constexpr float WHEAT_SHARE = 1.06f;
+inline constexpr float ICON_GAP = 4;
+/// Amounts share their row by their lengths. Shorter ones than this count as this long, so that the row keeps still.
+inline constexpr std::size_t FEWEST_DIGITS = 3;
+inline constexpr std::size_t FEWEST_FOOD_DIGITS = 4;
+inline constexpr std::size_t FEWEST_BULLET_DIGITS = 7;
 } // namespace TopBar
 
 namespace BottomBar {

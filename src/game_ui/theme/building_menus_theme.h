@@ -7,7 +7,7 @@ namespace corvane::Theme {
 
 namespace Build {
 inline constexpr int COLUMNS = 3;
-inline constexpr float CELL_HEIGHT = 468;
+inline constexpr float CELL_HEIGHT = 452;
 inline constexpr float CELL_GAP = 12;
 inline constexpr engine::Slot PICTURE = Tall(196);
 inline constexpr engine::Slot NAME_LINE = Tall(56);
@@ -19,16 +19,17 @@ inline const auto NOTICE = Placement::Bottom(108, {12, 0, 12, 16});
 } // namespace Build
 
 namespace Upgrade {
-inline constexpr engine::Slot CARDS = Tall(620);
+
 inline constexpr float CARD_GAP = 44;
 inline constexpr engine::Slot PICTURE = Tall(384);
 inline constexpr engine::Slot LEVEL_LINE = Tall(76);
-inline constexpr Insets DESCRIPTION_PADDING{12, 0, 12, 8};
+inline constexpr Insets DESCRIPTION_PADDING{12, 0, 12, 20};
 inline const auto TAG_PLACE = Placement::Top(44, Insets::All(12));
 inline const auto ARROW = Placement::At(Anchor::TOP, {92, 92}, {0, 154});
-inline const auto TOP_LEVEL_EMBLEM = Placement::At(Anchor::CENTRE, {260, 260}, {0, -80});
-inline const auto TOP_LEVEL_TEXT = Placement::Bottom(160, Insets::All(GAP_XL));
+inline const auto TOP_LEVEL_EMBLEM = Placement::At(Anchor::CENTRE, {260, 260}, {0, -70});
+inline const auto TOP_LEVEL_TEXT = Placement::Bottom(132, Insets::All(GAP_XL));
 inline constexpr engine::Slot COST_ROW = Tall(144);
+inline constexpr PanelLook COST_LOOK{"ui/rounded", WELL, Insets::All(GAP_M), GAP_S};
 inline constexpr engine::Slot COST_HEADING = Wide(136);
 inline constexpr engine::TextStyle REQUIREMENT = FIGURE.WithColour(WARNING);
 inline constexpr engine::TextStyle HINT = NOTE.WithColour(WARNING);

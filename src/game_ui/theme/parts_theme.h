@@ -46,7 +46,7 @@ namespace Panels {
 inline constexpr PanelLook PAPER{"ui/panel_paper", {}, {36, 96, 36, 60}, GAP_L};
 /// A card whose picture reaches its edges.
 inline constexpr PanelLook PICTURE_CARD{"ui/card", {}, {8, 8, 8, 12}};
-inline constexpr PanelLook TEXT_CARD{"ui/card", {}, {24, 16, 24, 20}, GAP_M};
+inline constexpr PanelLook TEXT_CARD{"ui/card", {}, {28, 20, 28, 24}, GAP_M};
 /// A hollow in the parchment.
 inline constexpr PanelLook HOLLOW{"ui/rounded", WELL, Insets::Sides(24, 16), GAP_M};
 inline constexpr PanelLook PALE_TAG{"ui/pill", CARD, Insets::Sides(20)};
@@ -66,7 +66,7 @@ inline const auto TITLE_PLACE = Placement::Fill({84, 8, 84, 24});
 inline const auto CLOSE = Placement::At(Anchor::TOP_RIGHT, Vec2(TOUCH_TARGET), {-8, -42});
 inline constexpr Insets CLOSE_FACE = Insets::All(8);
 inline constexpr float CLOSE_ICON = 56;
-inline constexpr float SCROLL_BAR_ROOM = 12;
+inline constexpr float SCROLL_BAR_ROOM = 14;
 inline const auto LIST = Placement::Fill({0, 0, -SCROLL_BAR_ROOM, 0});
 /// A menu rises so far as it opens, in so many real seconds.
 inline constexpr float RISE = 28;
@@ -93,7 +93,7 @@ inline const Placement RIGHT_STAGE{{0.76f, 0.5f}, {0.96f, 0.95f}};
 } // namespace Portraits
 
 namespace Blockers {
-inline constexpr Colour SHADE = BAR.WithAlpha(0.5f);
+inline constexpr Colour SHADE = Colour::Hex(0x66422F, 0.42f);
 inline constexpr PanelLook NOTICE{"ui/rounded", BAR, Insets::Sides(20, 8), 12};
 inline constexpr float LOCK_SIZE = 52;
 inline constexpr engine::TextStyle TEXT = TAG.WithColour(CREAM);

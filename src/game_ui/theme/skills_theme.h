@@ -16,6 +16,7 @@ inline constexpr Vec2 FIRST_CENTRE{90, 66};
 inline constexpr float BUTTON_ICON = 88;
 inline const auto PRICE = Placement::At(Anchor::BOTTOM, {104, 40}, {0, 24});
 inline constexpr PanelLook PRICE_LOOK{"ui/pill", BAR, Insets::Sides(12), 2};
+inline constexpr Colour LOCKED_PRICE = SOFT_INK;
 inline constexpr float PRICE_ICON = 28;
 inline constexpr engine::TextStyle PRICE_TEXT = TAG.WithColour(CREAM);
 inline const auto TICK = Placement::At(Anchor::TOP_RIGHT, {48, 48}, {14, -10});

@@ -35,7 +35,7 @@ UpgradeMenuView::UpgradeMenuView() : MenuFrame("", Shape::Sheet)
 void UpgradeMenuView::BuildCards()
 {
     using namespace Theme;
-    Widget& area = Body().Append<Widget>("", CARDS);
+    Widget& area = Body().Append<Widget>("", {});
     Stack& cards = area.Add<Stack>(Stack::Direction::Row, CARD_GAP);
     currentCard =
         &cards.Append<LevelCard>("current", GROW, Text("upgrade.current"), Panels::PALE_TAG, Portraits::MEADOW);
@@ -50,7 +50,7 @@ void UpgradeMenuView::BuildCards()
 
 void UpgradeMenuView::BuildCostRow()
 {
-    Panel& row = Body().Append<Panel>("", COST_ROW, Theme::Panels::HOLLOW);
+    Panel& row = Body().Append<Panel>("", COST_ROW, COST_LOOK);
     costRow = &row;
     costHeading = &row.Contents().Append<Label>("", COST_HEADING, Text("upgrade.cost"), Theme::HEADING, Align::Centre);
     costBox = &row.Contents().Append<ResourceCostBox>("costBox", Theme::GROW);

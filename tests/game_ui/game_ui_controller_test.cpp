@@ -1,0 +1,103 @@
+#include "core/touch/world_button.h"
+#include "game_ui/screen_test.h"
+#include "world/map/map_data.h"
+
+namespace corvane::test {
+
+using Menus = ScreenTest;
+
+TEST_F(Menus, OneIsOpenAtATimeAndTheWorldIsFreeWhenNoneIs)
+{
+    EXPECT_TRUE(IsWorldFree());
+    Tap("peopleMenuButton");
+    EXPECT_FALSE(IsWorldFree());
+
+    Press("craftMenuButton", 0);
+    Press("resourcesMenuButton", 1);
+    Release({0, 1});
+    EXPECT_FALSE(IsShown("peopleMenu"));
+    EXPECT_FALSE(IsShown("craftMenu"));
+    EXPECT_TRUE(IsShown("resourceMenu"));
+
+    Tap("resourcesMenuButton");
+    EXPECT_TRUE(IsWorldFree());
+}
+
+TEST_F(Menus, AnOverlayClosesOnlyItself)
+{
+    Tap("moreMenuButton");
+    Tap("moreMenu/restartButton");
+    ASSERT_TRUE(IsShown("popup"));
+    Tap("cancelButton");
+    EXPECT_FALSE(IsShown("popup"));
+    EXPECT_TRUE(IsShown("moreMenu"));
+    EXPECT_FALSE(IsWorldFree());
+}
+
+TEST_F(Menus, AFingerThatWasDownBeforeAPauseCannotCloseItsOverlay)
+{
+    Press("peopleMenuButton", 1);
+    Tap("pauseButton");
+    Release({1});
+    EXPECT_TRUE(IsShown("pauseMenu"));
+    EXPECT_FALSE(IsShown("pauseButton"));
+
+    Tap("resumeButton");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(IsShown("pauseButton"));
+    EXPECT_TRUE(IsWorldFree());
+}
+
+TEST_F(Menus, ABreachCoversEverythingUntilTheRunIsContinuedEvenAfterALoad)
+{
+    Tap("peopleMenuButton");
+    Controller().GameOver();
+    Step();
+    EXPECT_FALSE(IsShown("peopleMenu"));
+
+    EnterWithScreen();
+    Tap("craftMenuButton");
+    ASSERT_TRUE(IsShown("gameOverMenu"));
+    EXPECT_FALSE(IsShown("pauseMenu"));
+
+    Tap("continueButton");
+    EXPECT_FALSE(Controller().IsGameOver);
+    EXPECT_TRUE(IsWorldFree());
+    EXPECT_TRUE(IsShown("pauseButton"));
+}
+
+TEST_F(Menus, StarvationCannotBeContinued)
+{
+    People().meals.GameOverByStarvation();
+    Tap("continueButton");
+    EXPECT_TRUE(Controller().IsGameOver);
+    EXPECT_TRUE(IsShown("continueBlockerPanel"));
+    EXPECT_TRUE(IsEnabled("gameOverMenu/menuButton"));
+}
+
+TEST_F(Menus, TheHiddenFindShowsItsPicture)
+{
+    WorldButton* tin = WorldButton::At(MapData::Get().hiddenFind);
+    ASSERT_TRUE(tin);
+    tin->OnPress();
+    EXPECT_TRUE(IsShown("imagePopup"));
+    Tap("imagePopup/closeButton");
+    EXPECT_TRUE(IsWorldFree());
+}
+
+TEST_F(Menus, ADragScrollsAListAndPressesNothing)
+{
+    Tap("craftMenuButton");
+    RunFor(0.5f);
+    const Vec2 start = Find("axeCell/craftButton").ScreenRect().Centre();
+    Press("axeCell/craftButton");
+    for (const float lift : {20.0f, 40.0f}) {
+        engine::Input::FeedMove(0, start - Vec2(0, lift));
+        Step();
+    }
+    Release();
+    EXPECT_LT(Find("axeCell/craftButton").ScreenRect().Centre().y, start.y);
+    EXPECT_EQ(Inventory().GetToolStock(Tool::AXE), 0);
+}
+
+} // namespace corvane::test
