@@ -46,7 +46,7 @@ TEST_F(TheRun, EndsOnceStaysOverAcrossALoadAndContinuesTheNextMorning)
     EXPECT_EQ(Controller().Difficulty, 8);
     EXPECT_EQ(Clock().GetCurrentDayHour(), (DayHour{8, 7}));
     EXPECT_EQ(Inventory().GetResourceStock().meat, 15);
-    EXPECT_GT(Buildings().gate->CurrentHealth(), GlobalVariables::WALL_SAFE_HEALTH_THRESHOLD);
+    EXPECT_GT(Buildings().gate->GetCurrentHealth(), GlobalVariables::WALL_SAFE_HEALTH_THRESHOLD);
 }
 
 TEST_F(TheRun, ACrateBringsOnlyThePeopleThereIsRoomFor)
