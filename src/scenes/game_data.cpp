@@ -19,6 +19,7 @@
 #include "world/effects/effects_data.h"
 #include "world/lights/light_data.h"
 #include "world/map/map_data.h"
+#include "world/scenery/scenery_data.h"
 #include "world/weather/weather_data.h"
 
 namespace corvane {
@@ -38,8 +39,8 @@ void ReadGameData()
     using enum engine::Typeface;
     for (const engine::Typeface typeface : {Body, BodyBold, Title, Logo})
         engine::Font::Of(typeface);
-    Read<BuildInfo, MapData, LightData, WeatherData, BuildingDetails, Recipes, PopulationData, SkillTree, WallData,
-         TowerData, ZombieData, CrateData, AudioSettings, EffectsData, TitleBackdrop::Staging, MenuAnimations,
+    Read<BuildInfo, MapData, LightData, SceneryData, WeatherData, BuildingDetails, Recipes, PopulationData, SkillTree,
+         WallData, TowerData, ZombieData, CrateData, AudioSettings, EffectsData, TitleBackdrop::Staging, MenuAnimations,
          LinkAddresses, TutorialData>();
     BuildingTemplates();
 }

@@ -24,6 +24,7 @@
 #include "world/effects/effects_and_popups_manager.h"
 #include "world/lights/light_controller.h"
 #include "world/map/map_data.h"
+#include "world/scenery/scenery.h"
 #include "world/seasons/seasons_controller.h"
 #include "world/weather/weather_controller.h"
 
@@ -46,6 +47,7 @@ void AddControls(Node& root)
 void BuildGameScene(Node& root)
 {
     AddRules(root);
+    root.Add<Scenery>();
     AddControls(root);
     BuildGameScreen(root);
     StartRules();

@@ -13,6 +13,7 @@
 #include "world/effects/effects_and_popups_manager.h"
 #include "world/lights/light_controller.h"
 #include "world/map/map_data.h"
+#include "world/scenery/scenery.h"
 
 namespace corvane {
 
@@ -25,6 +26,7 @@ void BuildTutorialScene(Node& root)
     root.Add<GamesServiceManager>();
     root.Add<LightController>();
     root.Add<EffectsAndPopupsManager>(MapData::Get().gameView);
+    root.Add<Scenery>();
     auto& settlement = root.AddNamed<MockSettlement>("settlement");
 
     auto& canvas = root.Add<engine::Canvas>();

@@ -98,7 +98,9 @@ void Painter::Flush()
     if (vertices.empty())
         return;
     const std::array modes = {PREMULTIPLIED, SDL_BLENDMODE_NONE, SDL_BLENDMODE_MOD};
-    SDL_SetTextureBlendMode(batchTexture, modes[static_cast<std::size_t>(batchBlend)]);
+    // Triangles without a texture are never blended.
+    if (batchTexture)
+        SDL_SetTextureBlendMode(batchTexture, modes[static_cast<std::size_t>(batchBlend)]);
     SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
     vertices.clear();
     ++batchCount;
@@ -170,6 +172,11 @@ void Painter::FillQuad(std::array<Corner, 4> corners, bool additive)
     for (Corner& corner : corners)
         corner.uv = white.uv.Centre();
     AddQuad(white.texture, corners, additive);
+}
+
+void Painter::CoverQuad(std::array<Corner, 4> corners)
+{
+    AddQuad(nullptr, corners, false, Blend::Replace);
 }
 
 void Painter::DrawPool(const Transform& transform, Colour colour)

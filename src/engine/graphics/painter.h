@@ -48,6 +48,8 @@ public:
     void FillRect(const Rect& box, const Transform& transform, Paint paint);
     /// Corners go round the quad. Their `uv` is not used.
     void FillQuad(std::array<Corner, 4> corners, bool additive = false);
+    /// The same for opaque colours, and cheaper over a large area, since nothing is blended.
+    void CoverQuad(std::array<Corner, 4> corners);
     /// A soft disc of light within -1 and 1.
     void DrawPool(const Transform& transform, Colour colour);
 

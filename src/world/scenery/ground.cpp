@@ -1,0 +1,78 @@
+#include "world/scenery/ground.h"
+
+#include "core/constants/layers.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/painter.h"
+#include "world/map/map_data.h"
+#include "world/scenery/land_look.h"
+#include "world/scenery/scenery_data.h"
+#include "world/scenery/terrain.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr float CELL_SIZE = 0.3f;
+/// The depths over which the meadow gives way to grass, and the grass to the forest's floor.
+constexpr float MEADOW_ENDS_FROM = -1.7f;
+constexpr float MEADOW_ENDS_AT = -0.45f;
+constexpr float FOREST_BEGINS_FROM = -0.5f;
+constexpr float FOREST_BEGINS_AT = 0.35f;
+/// In pixels. A narrower mark would only be a speck.
+constexpr float SMALLEST_MARK = 6;
+
+} // namespace
+
+Ground::Ground(const Terrain& terrain, const LandLook& look) : look(look)
+{
+    // Below whatever else is put on the lowest layer.
+    layer = Layer::DEFAULT - 1;
+    const Rect land = MapData::Get().gameView.Grown(CELL_SIZE);
+    const auto knot = [&](int column, int row) {
+        const Vec2 point = land.min + Vec2(column, row) * CELL_SIZE;
+        const float depth = terrain.DepthAt(point);
+        return Knot{point, 1 - glm::smoothstep(MEADOW_ENDS_FROM, MEADOW_ENDS_AT, depth),
+                    glm::smoothstep(FOREST_BEGINS_FROM, FOREST_BEGINS_AT, depth)};
+    };
+    const glm::ivec2 count(glm::ceil(land.Size() / CELL_SIZE));
+    for (int y = 0; y < count.y; ++y)
+        for (int x = 0; x < count.x; ++x)
+            cells.push_back({knot(x, y), knot(x + 1, y), knot(x + 1, y + 1), knot(x, y + 1)});
+}
+
+void Ground::Lay(const SeasonalArt& art, const GroundColour& markColour, const engine::Transform& toWorld)
+{
+    marks.push_back({&art, &markColour, toWorld, toWorld(art.bounds)});
+}
+
+void Ground::Draw(engine::Painter& painter, const engine::Transform& toScreen) const
+{
+    const Rect view = engine::Camera::Main()->View();
+    DrawBareGround(painter, toScreen, view);
+    DrawMarks(painter, toScreen, view);
+}
+
+void Ground::DrawBareGround(engine::Painter& painter, const engine::Transform& toScreen, const Rect& view) const
+{
+    const auto& colours = SceneryData::Get().colours;
+    const Colour meadow = colours.at("meadow").In(look);
+    const Colour grass = colours.at("grass").In(look);
+    const Colour forestFloor = colours.at("forestFloor").In(look);
+    const auto corner = [&](const Knot& knot) {
+        return engine::Painter::Corner{
+            toScreen(knot.position), {}, Lerp(Lerp(grass, meadow, knot.meadow), forestFloor, knot.forest)};
+    };
+    for (const auto& [a, b, c, d] : cells)
+        if (view.Overlaps({a.position, c.position}))
+            painter.CoverQuad({corner(a), corner(b), corner(c), corner(d)});
+}
+
+void Ground::DrawMarks(engine::Painter& painter, const engine::Transform& toScreen, const Rect& view) const
+{
+    const float smallest = SMALLEST_MARK / toScreen.Magnification();
+    for (const Mark& mark : marks)
+        if (mark.bounds.Overlaps(view) && mark.bounds.Width() + mark.bounds.Height() >= smallest)
+            mark.art->Draw(painter, toScreen * mark.toWorld, mark.colour->In(look), look.season);
+}
+
+} // namespace corvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/engine_names.h"
+#include "engine/graphics/drawable.h"
+
+#include <vector>
+
+namespace corvane {
+
+struct GroundColour;
+struct LandLook;
+struct SeasonalArt;
+class Terrain;
+
+/// The bare ground, light in the middle and dark under the forest, and everything that lies flat on it. Its marks
+/// are not sorted: each is drawn over those laid before it.
+class Ground : public engine::Drawable {
+public:
+    /// The look must outlive it.
+    Ground(const Terrain& terrain, const LandLook& look);
+
+    void Lay(const SeasonalArt& art, const GroundColour& markColour, const engine::Transform& toWorld);
+
+private:
+    /// A corner of the mesh that the bare ground is shaded across. Its shares are from 0 to 1.
+    struct Knot {
+        Vec2 position;
+        float meadow;
+        float forest;
+    };
+
+    struct Mark {
+        const SeasonalArt* art;
+        const GroundColour* colour;
+        engine::Transform toWorld;
+        Rect bounds;
+    };
+
+    void Draw(engine::Painter& painter, const engine::Transform& toScreen) const override;
+    void DrawBareGround(engine::Painter& painter, const engine::Transform& toScreen, const Rect& view) const;
+    void DrawMarks(engine::Painter& painter, const engine::Transform& toScreen, const Rect& view) const;
+
+    const LandLook& look;
+    /// Corners go round each cell.
+    std::vector<std::array<Knot, 4>> cells;
+    std::vector<Mark> marks;
+};
+
+} // namespace corvane
