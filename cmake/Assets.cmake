@@ -12,5 +12,9 @@ foreach(folder data text)
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/${folder} DESTINATION ${CORVANE_INSTALLED_ASSETS})
 endforeach()
 
-include(cmake/Art.cmake OPTIONAL)
-include(cmake/Sound.cmake OPTIONAL)
+include(cmake/Art.cmake)
+include(cmake/Sound.cmake)
+
+install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/corvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/art/ui/loading_emblem.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME corvane.svg)

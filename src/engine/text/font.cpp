@@ -50,6 +50,9 @@ Font& Font::Of(Typeface typeface)
 
 Font& Font::For(char32_t character, Typeface typeface)
 {
+    // The serif's digits hang below the line, and its 1 looks like a letter.
+    if (character >= '0' && character <= '9' && typeface == Typeface::Title)
+        return Of(Typeface::BodyBold);
     Font& font = Of(typeface);
     // The serif has Greek and Cyrillic too.
     return character < 0x80 || TTF_GlyphIsProvided32(font.measuring.get(), character) ? font : Of(Typeface::Title);

@@ -14,7 +14,7 @@ class Font {
 public:
     /// Throws FileError if its file is missing.
     static Font& Of(Typeface typeface);
-    /// That typeface, or another if only that has the character.
+    /// That typeface, or another for digits and for what only that one has.
     static Font& For(char32_t character, Typeface typeface);
 
     explicit Font(Typeface typeface);

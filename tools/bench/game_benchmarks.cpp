@@ -1,0 +1,119 @@
+#include "autoplay/autoplayer.h"
+#include "core/camera/movement_controller.h"
+#include "core/time/time_controller.h"
+#include "defence/zombies/zombie_manager.h"
+#include "run/game_controller.h"
+#include "run/saves/game_database_interface.h"
+#include "staged_game.h"
+
+#include <benchmark/benchmark.h>
+
+namespace corvane::bench {
+
+namespace {
+
+constexpr int LATE_ZOMBIES = 1000;
+/// Half a minute of play: a fixed stretch, so that every run measures the same frames.
+constexpr int FRAMES = 1800;
+
+struct LateNight : StagedGame {
+    explicit LateNight(int zombieCount = LATE_ZOMBIES)
+    {
+        BuildEverything();
+        Populate();
+        BringNight(zombieCount);
+    }
+};
+
+void MeasureRules(benchmark::State& state, StagedGame& staged)
+{
+    for (auto _ : state)
+        staged.driver.Step();
+    state.counters["zombies"] = static_cast<double>(ZombieManager::Instance()->GetAllZombies().size());
+    if (GameController::Instance()->IsGameOver)
+        state.SkipWithError("the run ended, so these frames did nothing");
+}
+
+void DrawLateNight(benchmark::State& state)
+{
+    LateNight night;
+    if (state.range(0))
+        StagedGame::StartHeaviestRain();
+    MovementController::Instance()->SetCamZoom(MovementController::Instance()->maxZoom);
+    engine::Application& application = night.game.GetApplication();
+    night.driver.Wait(1);
+    application.Draw();
+    for (auto _ : state) {
+        state.PauseTiming();
+        night.driver.Step();
+        state.ResumeTiming();
+        application.Draw();
+    }
+    state.counters["batches"] = application.BatchCount();
+}
+BENCHMARK(DrawLateNight)->ArgName("rain")->Arg(0)->Arg(1)->UseRealTime()->Iterations(150);
+
+void RulesOnDay20(benchmark::State& state)
+{
+    StagedGame staged;
+    playtest::Autoplayer player;
+    while (TimeController::Instance()->currentDay < 20 && !GameController::Instance()->IsGameOver) {
+        player.Act();
+        staged.driver.Step();
+    }
+    MeasureRules(state, staged);
+}
+// One whole day and night, with its eight saves.
+BENCHMARK(RulesOnDay20)->UseRealTime()->Iterations(12 * FRAMES);
+
+void RulesOfWorkingDay(benchmark::State& state)
+{
+    StagedGame staged;
+    StagedGame::BuildEverything();
+    StagedGame::Populate();
+    staged.driver.Wait(20);
+    MeasureRules(state, staged);
+}
+BENCHMARK(RulesOfWorkingDay)->UseRealTime()->Iterations(FRAMES);
+
+void RulesOfLateNight(benchmark::State& state)
+{
+    LateNight night(static_cast<int>(state.range(0)));
+    MeasureRules(state, night);
+}
+BENCHMARK(RulesOfLateNight)
+    ->ArgName("zombies")
+    ->Arg(LATE_ZOMBIES)
+    ->Arg(4 * LATE_ZOMBIES)
+    ->UseRealTime()
+    ->Iterations(FRAMES);
+
+void SaveLateNight(benchmark::State& state)
+{
+    LateNight night;
+    for (auto _ : state) {
+        // SQLite does not write again a page that has not changed.
+        state.PauseTiming();
+        night.driver.Step();
+        state.ResumeTiming();
+        GameDatabaseInterface::Instance()->SaveGame();
+    }
+}
+BENCHMARK(SaveLateNight)->UseRealTime()->Iterations(60);
+
+void BareCommit(benchmark::State& state)
+{
+    LateNight night;
+    std::string body = GameDatabaseInterface::Instance()->CurrentBody();
+    engine::Database database({night.folder.path / "bare.db", 1});
+    for (auto _ : state) {
+        std::ranges::rotate(body, body.begin() + 1);
+        database.Put("", "", body);
+    }
+    state.counters["bytes"] = static_cast<double>(body.size());
+}
+BENCHMARK(BareCommit)->UseRealTime()->Iterations(60);
+
+} // namespace
+
+} // namespace corvane::bench
