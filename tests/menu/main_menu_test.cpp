@@ -21,7 +21,8 @@ protected:
     static void StoreRun(int slot, std::string_view name, std::string_view build = "13005")
     {
         Store(slot, fmt::format(R"({{"saveFileName": "save{}", "worldName": "{}", "saveFileInitialBuild": "{}",
-            "timeModel": {{"day": 1, "hour": 10}}, "citizenManagerModel": {{"unassignedCitizens": 3}}}})",
+            "timeModel": {{"day": 1, "hour": 10}}, "buildingsManagerModel": {{"baseLevel": 1}},
+            "citizenManagerModel": {{"unassignedCitizens": 1, "citizenHealths": [{{"health": 100}}]}}}})",
                                 slot, name, build));
     }
 };
@@ -31,7 +32,7 @@ TEST_F(MainMenu, AnEmptySlotLeadsToTheTutorialAndAFilledOneToItsRun)
     StoreRun(1, "{value1} 100% 'Ærø'");
     OpenMenu();
     EXPECT_EQ(TextOf("savePanel1/titleText"), "{value1} 100% 'Ærø'");
-    EXPECT_EQ(TextOf("savePanel1/citizenCountText"), "3");
+    EXPECT_EQ(TextOf("savePanel1/citizenCountText"), "1");
     EXPECT_FALSE(IsShown("savePanel3/saveInfoButton"));
 
     Press("savePanel3/playButton");

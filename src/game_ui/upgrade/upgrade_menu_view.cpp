@@ -87,7 +87,9 @@ void UpgradeMenuView::ShowLevel(const BuildingTemplate& kind, int level)
     SetNextLevelLabel(level + 1);
     SetNextDescription(kind.GetLevelDescription(level + 1));
     SetBaseLevelRequiredText(kind.GetBaseLevelRequiredAtLevel(level + 1));
-    costBox->UpdateCost(kind.GetLevelProperties(level + 1).resourceCost);
+    const ResourceStruct& cost = kind.GetLevelProperties(level + 1).resourceCost;
+    costHeading->SetText(Text(cost.IsEmpty() ? "upgrade.free" : "upgrade.cost"));
+    costBox->UpdateCost(cost);
 }
 
 void UpgradeMenuView::SetMaxLevelModeActive(bool maxLevelMode)

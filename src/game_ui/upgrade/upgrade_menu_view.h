@@ -60,7 +60,7 @@ private:
     Widget* arrow = nullptr;
     Widget* maxLevelCard = nullptr;
     Widget* costRow = nullptr;
-    Widget* costHeading = nullptr;
+    Label* costHeading = nullptr;
     Label* baseLevelRequiredLabel = nullptr;
     Widget* buttonRow = nullptr;
 };

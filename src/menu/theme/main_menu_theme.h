@@ -12,20 +12,20 @@ inline const Placement LOGO{LOGO_ANCHOR, LOGO_ANCHOR, {-470, -686}, {470, -426}}
 inline const auto MOTTO = Placement::Bottom(56, {0, 0, 0, -52});
 inline constexpr engine::TextStyle MOTTO_TEXT = BODY.WithSize(38).WithColour(CREAM);
 
-inline const auto SLOTS = Placement::At(Anchor::BOTTOM, {996, 516}, {0, -160});
-inline constexpr engine::Slot SLOT = Tall(176);
+inline const auto SLOTS = Placement::At(Anchor::BOTTOM, {1008, 544}, {0, -144});
+inline constexpr engine::Slot SLOT = Tall(188);
 /// The panels' shadows overlap.
-inline constexpr float SLOT_GAP = -6;
+inline constexpr float SLOT_GAP = -10;
 
-inline const auto SETTINGS_BUTTON = Placement::At(Anchor::BOTTOM, Vec2(128), {-72, -24});
-inline const auto LINKS_BUTTON = Placement::At(Anchor::BOTTOM, Vec2(128), {72, -24});
-inline const auto VERSION = Placement::At(Anchor::BOTTOM, {320, 128}, {-332, -24});
-inline const auto BUILD = Placement::At(Anchor::BOTTOM, {320, 128}, {332, -24});
+inline const auto SETTINGS_BUTTON = Placement::At(Anchor::BOTTOM, Vec2(128), {-72, -14});
+inline const auto LINKS_BUTTON = Placement::At(Anchor::BOTTOM, Vec2(128), {72, -14});
+inline const auto VERSION = Placement::At(Anchor::BOTTOM, {320, 128}, {-332, -14});
+inline const auto BUILD = Placement::At(Anchor::BOTTOM, {320, 128}, {332, -14});
 inline constexpr engine::TextStyle STAMP = CAPTION.WithColour(MUTED);
 } // namespace Title
 
 namespace Slots {
-inline constexpr PanelLook LOOK{"ui/panel_paper", {}, {36, 20, 32, 36}, GAP_M};
+inline constexpr PanelLook LOOK{"ui/panel_paper", {}, {42, 22, 42, 40}, GAP_M};
 inline constexpr engine::Slot PICTURE{.size = {136, 108}};
 inline constexpr Insets PICTURE_PADDING = Insets::All(4);
 inline constexpr Colour MEADOW = Colour::Hex(0xC9D98A);

@@ -5,8 +5,14 @@
 /// The measurements of what only the tutorial shows.
 namespace corvane::Theme::Tutorial {
 
+inline constexpr Vec2 DIALOGUE_SIZE{Frame::WIDTH + 8, 256};
 /// Clear of the arrows that point at the bottom bar.
-inline const auto DIALOGUE_BOX = Placement::At(Anchor::BOTTOM, {1032, 256}, {0, -BOTTOM_BAR_HEIGHT - 120});
+inline const auto DIALOGUE_BOX = Placement::At(Anchor::BOTTOM, DIALOGUE_SIZE, {0, -BOTTOM_BAR_HEIGHT - 120});
+// The top of the box when it is raised as far as it goes.
+inline constexpr float UNDER_TOP_BAR = TOP_BAR_HEIGHT + 24;
+inline constexpr float OVER_TOP_BAR = 4;
+/// A menu that reaches no higher leaves room for the box between its ribbon and the top bar.
+inline constexpr float TALL_SHEET_HEAD = 512;
 inline const auto SKIP_BUTTON = Placement::At(Anchor::TOP_RIGHT, {232, TOUCH_TARGET}, {-SCREEN_MARGIN, SCREEN_MARGIN});
 
 /// An arrow turns about its tip, which is the centre of this box.
@@ -16,6 +22,5 @@ inline constexpr float ARROW_BOB = 16;
 inline constexpr float ARROW_BOBS_PER_SECOND = 1.1f;
 /// How far the tip reaches into the button.
 inline constexpr float ARROW_REACH = 20;
-inline constexpr float WORLD_ARROW_SCALE = 0.42f;
 
 } // namespace corvane::Theme::Tutorial

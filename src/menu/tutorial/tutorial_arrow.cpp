@@ -2,7 +2,9 @@
 
 #include "core/constants/layers.h"
 #include "core/util/animation.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "menu/theme/tutorial_theme.h"
 
@@ -18,15 +20,9 @@ constexpr const char* ARROW_SPRITE = "ui/tutorial_arrow";
 constexpr float FADE_SECONDS = 1;
 constexpr float QUARTER_TURN = 90;
 
-/// Goes on from the opacity that the picture has, so that a quick press does not make it flash.
-Routine FadeTo(Node* picture, float target, const Animation::Fade& fade = {})
+Curve FadeCurve(float from, float to)
 {
-    if (auto* sprite = dynamic_cast<engine::Drawable*>(picture))
-        return Animation::OpacityFade(
-            sprite, Curve::EaseInOut(0, target > 0 ? 0 : sprite->colour.a, FADE_SECONDS, target), fade);
-    auto* image = static_cast<engine::Widget*>(picture);
-    return Animation::OpacityFade(image, Curve::EaseInOut(0, target > 0 ? 0 : image->opacity, FADE_SECONDS, target),
-                                  fade);
+    return Curve::EaseInOut(0, from, FADE_SECONDS, to);
 }
 
 } // namespace
@@ -45,10 +41,9 @@ TutorialArrow::TutorialArrow(From side) : bob(0, -ARROW_BOB)
 TutorialArrow::TutorialArrow(Vec2 tip) : bob(0, ARROW_BOB / Sprite::UNITS_PER_WORLD_UNIT)
 {
     position = tip;
-    scale = Vec2(WORLD_ARROW_SCALE);
-    auto& sprite = Add<engine::SpriteRenderer>(Sprite::Named(ARROW_SPRITE), Layer::ENVIRONMENT);
-    sprite.lit = false;
-    picture = &sprite;
+    sprite = &Add<engine::SpriteRenderer>(Sprite::Named(ARROW_SPRITE), Layer::ENVIRONMENT);
+    sprite->lit = false;
+    picture = sprite;
     SetActive(false);
 }
 
@@ -57,8 +52,7 @@ void TutorialArrow::FadeIn()
     if (!IsActive())
         return SetActive(false);
     isLeaving = false;
-    StopAllRoutines();
-    StartRoutine(FadeTo(picture, 1));
+    Fade(FadeCurve(0, 1), {});
 }
 
 void TutorialArrow::FadeOut()
@@ -67,8 +61,15 @@ void TutorialArrow::FadeOut()
         return SetActive(false);
     if (std::exchange(isLeaving, true))
         return;
+    // From the opacity it has, so that a quick press does not make it flash.
+    Fade(FadeCurve(sprite ? sprite->colour.a : opacity, 0), [this] { SetActive(false); });
+}
+
+void TutorialArrow::Fade(const Curve& curve, Action onFinish)
+{
+    const Animation::Fade fade{.executeOnFinish = std::move(onFinish)};
     StopAllRoutines();
-    StartRoutine(FadeTo(picture, 0, {.executeOnFinish = [this] { SetActive(false); }}));
+    StartRoutine(sprite ? Animation::OpacityFade(sprite, curve, fade) : Animation::OpacityFade(this, curve, fade));
 }
 
 void TutorialArrow::OnDisable()
@@ -80,6 +81,11 @@ void TutorialArrow::OnDisable()
 
 void TutorialArrow::OnUpdate()
 {
+    // As large as the arrows on the screen, however far the camera is.
+    if (sprite) {
+        const float viewHeight = 2 * engine::Camera::Main()->size * Sprite::UNITS_PER_WORLD_UNIT;
+        scale = Vec2(viewHeight / engine::Canvas::Main()->Size().y);
+    }
     const double turns = Time::Now() * ARROW_BOBS_PER_SECOND;
     picture->position = bob * static_cast<float>(std::abs(std::sin(turns * std::numbers::pi)));
 }

@@ -5,6 +5,10 @@
 
 namespace corvane {
 
+namespace engine {
+class Drawable;
+}
+
 /// A bobbing pointer at what to press next. It starts switched off and fades in whenever it comes into view, so the
 /// arrow on a closed menu waits for that to open.
 class TutorialArrow : public engine::Widget {
@@ -24,8 +28,11 @@ private:
     void OnEnable() override { FadeIn(); }
     void OnDisable() override;
     void OnUpdate() override;
+    void Fade(const Curve& curve, Action onFinish);
 
     Node* picture = nullptr;
+    /// The picture, if it is in the world.
+    engine::Drawable* sprite = nullptr;
     /// From the rest position to the top of a bob.
     Vec2 bob{};
     bool isLeaving = false;

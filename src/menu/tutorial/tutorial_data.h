@@ -35,7 +35,7 @@ struct TutorialData {
     float openingSeconds = 0;
     /// From the digger's setting out to the first spadeful.
     float walkToHeapSeconds = 0;
-    /// From the zombie's coming to its death.
+    /// From the zombie's coming to the last blow.
     float fightSeconds = 0;
 
     Vec2 heapPosition{};

@@ -16,6 +16,7 @@ namespace {
 constexpr float DIGGING_SECONDS = 5;
 /// The last line before the zombie falls.
 constexpr int FIGHT_LINE = 31;
+constexpr float LAST_BLOW_SECONDS = 1.5f;
 
 /// Lets the phase open the button, with an arrow at it.
 void PointAt(TutorialPhase& phase, TouchButton& button)
@@ -119,7 +120,8 @@ void TutorialController::CueTimeline()
     const auto isAllSaid = [this] {
         return nextDialogueIndex > FIGHT_LINE && !TimeController::Instance()->IsTimeTicking;
     };
-    timeline.Append({data.fightSeconds, [this] { OnZombieKilled(); }, isAllSaid});
+    timeline.Append({.seconds = data.fightSeconds, .isReady = isAllSaid});
+    timeline.Append({LAST_BLOW_SECONDS, [this] { OnZombieKilled(); }});
 }
 
 } // namespace corvane

@@ -50,6 +50,8 @@ TutorialUIController::TutorialUIController()
       namingView(AddNamed<CorvaneNamingViewController>("namingView"))
 {
     ForEach<MenuFrame>([this](MenuFrame& menu) { menu.GetCloseButton().SetActive(&menu == &jobView); });
+    buildMenu.GetPanel().placement.offsetMin.y = TALL_SHEET_HEAD;
+    craftMenu.GetPanel().placement.offsetMin.y = TALL_SHEET_HEAD;
     skipButton.opacity = 0;
     skipButton.SetInteractable(false);
     // The script opens these when their time has come.
@@ -85,8 +87,8 @@ void TutorialUIController::SetForegroundActive(bool active)
 
 void TutorialUIController::Flip(MenuFrame& menu)
 {
-    ToggleDialogueBoxOffset(menu.GetPanel());
     menu.SetActive(!menu.IsActiveSelf());
+    ToggleDialogueBoxOffset();
 }
 
 void TutorialUIController::Toggle(MenuFrame& menu)
@@ -124,21 +126,22 @@ void TutorialUIController::SwitchTo(MenuFrame& menu)
     SetDialogueBoxRaised(menu.GetPanel());
 }
 
-void TutorialUIController::ToggleDialogueBoxOffset(const Widget& openedMenuRect)
+void TutorialUIController::ToggleDialogueBoxOffset()
 {
-    dialogueBoxIsOffset = !dialogueBoxIsOffset;
-    if (dialogueBoxIsOffset)
-        SetDialogueBoxRaised(openedMenuRect);
-    else
-        dialogueBox.placement = DIALOGUE_BOX;
+    dialogueBox.placement = DIALOGUE_BOX;
+    ForEach<MenuFrame>([this](MenuFrame& menu) {
+        if (menu.IsActiveSelf())
+            SetDialogueBoxRaised(menu.GetPanel());
+    });
 }
 
 void TutorialUIController::SetDialogueBoxRaised(const Widget& openedMenuRect)
 {
-    const Vec2 size = DIALOGUE_BOX.offsetMax - DIALOGUE_BOX.offsetMin;
     const float menuTop = Size().y - Theme::Frame::FOOT - openedMenuRect.Size().y;
-    dialogueBox.placement =
-        engine::Placement::At(engine::Anchor::TOP, size, {0, std::max(0.0f, (menuTop - size.y) / 2)});
+    const float centred = (menuTop - DIALOGUE_SIZE.y) / 2;
+    // Half a top bar would look like a mistake: the box either clears it or hides it.
+    const float top = menuTop >= TALL_SHEET_HEAD ? std::max(centred, UNDER_TOP_BAR) : OVER_TOP_BAR;
+    dialogueBox.placement = engine::Placement::At(engine::Anchor::TOP, DIALOGUE_SIZE, {0, top});
 }
 
 void TutorialUIController::FadeSkipButton(bool show)

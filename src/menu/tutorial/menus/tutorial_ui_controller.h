@@ -20,7 +20,7 @@ class TutorialUIController : public Singleton<TutorialUIController, Widget> {
 public:
     TutorialUIController();
 
-    // Each also flips the dialogue box between raised and lowered and, but for the rubble menu, the taps on the world.
+    // Each also moves the dialogue box out of the way and, but for the rubble menu, flips the taps on the world.
     void ToggleTutorialUpgradeMenu() { Toggle(upgradeMenu); }
     void ToggleTutorialRubbleMenu();
     void ToggleBuildMenu() { Toggle(buildMenu); }
@@ -28,7 +28,7 @@ public:
     void ToggleResourceMenu();
     void ToggleCraftMenu() { Toggle(craftMenu); }
     void ToggleJobInfoMenu() { Toggle(jobView); }
-    // These switch from another menu, and flip nothing.
+    // These switch from another menu, and leave the taps as they are.
     void OpenPeopleMenu() { SwitchTo(peopleMenu); }
     void OpenCraftMenu() { SwitchTo(craftMenu); }
 
@@ -37,7 +37,8 @@ public:
     void HideForegroundUI() { SetForegroundActive(false); }
     void HideAllChildObjects();
 
-    void ToggleDialogueBoxOffset(const Widget& openedMenuRect);
+    /// Raises the box over the menu that is open, or lowers it if none is.
+    void ToggleDialogueBoxOffset();
     /// Centres the box between the menu and the top of the screen, as far as there is room.
     void SetDialogueBoxRaised(const Widget& openedMenuRect);
     void FadeInSkipButton() { FadeSkipButton(true); }
@@ -66,7 +67,6 @@ private:
     void FadeSkipButton(bool show);
 
     RoutineHandle skipFade;
-    bool dialogueBoxIsOffset = false;
     bool tutorialButtonShown = false;
 };
 

@@ -12,7 +12,8 @@ void Timeline::OnUpdate()
         return;
     const Action signal = std::move(next.signal);
     cues.pop_front();
-    signal();
+    if (signal)
+        signal();
 }
 
 } // namespace corvane
