@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <stdexcept>
 
 namespace corvane {
 
