@@ -29,6 +29,16 @@ TEST_F(KnifeFighterTest, HoldsItsWallUntilTheDayIsSafe)
     EXPECT_TRUE(fighter.IsAtSleepingPosition);
 }
 
+TEST_F(KnifeFighterTest, LoadedIntoASafeDayItGoesHomeWhateverItWasDoing)
+{
+    Clock().SetDateTime(2, 8, 0, false);
+    for (const auto stored : {IDLE_AT_WALL, MOVING_TO_WALL, MOVING_TO_ZOMBIE, ATTACKING_ZOMBIE}) {
+        auto& fighter = dynamic_cast<KnifeFighter&>(People().Enrol(Role::KnifeFighter, {-1, 0}));
+        fighter.Initialisation(&Gate(), stored, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return fighter.IsAtSleepingPosition; }, 20)) << static_cast<int>(stored);
+    }
+}
+
 TEST_F(KnifeFighterTest, TheClosestGetsTheZombieAndHandsItOnWhenItLeaves)
 {
     KnifeFighter& far = Fighter();

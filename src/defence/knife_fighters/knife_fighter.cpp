@@ -49,8 +49,12 @@ void KnifeFighter::Initialisation(Wall* wall, KnifeFighterState knifeFighterStat
 {
     Citizen::Initialisation(nullptr, currentSleepLocation);
     currentWallPosition = WorldPosition();
-    const bool wasFighting = knifeFighterState == MOVING_TO_ZOMBIE || knifeFighterState == ATTACKING_ZOMBIE;
-    SetState(wasFighting ? IDLE_AT_HOME : knifeFighterState);
+    CurrentState = knifeFighterState;
+    // Whoever counts as at home is not sent there, and would stand out in the open until nightfall.
+    if (!IsOffDuty() && CitizenManager::Instance()->IsSafeAndDay())
+        SetState(GOING_HOME);
+    else
+        SetState(IsFighting() ? IDLE_AT_HOME : knifeFighterState);
     if (wall)
         AttachToWall(wall);
 }

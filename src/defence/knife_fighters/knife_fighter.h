@@ -26,7 +26,8 @@ public:
 
     KnifeFighter() : Citizen(Role::KnifeFighter) {}
 
-    /// The wall and the bed may be null. A fight that was under way starts again as if from home.
+    /// The wall and the bed may be null. A fight that was under way starts again as if from home, unless the day is
+    /// safe by now.
     void Initialisation(Wall* wall, KnifeFighterState knifeFighterState, SleepLocation* currentSleepLocation);
 
     void OnTurnDay() override {}
