@@ -4,11 +4,11 @@ namespace corvane {
 
 PriceListing::PriceListing(int cost, Sprite icon, const Theme::CostLook& look)
     : tileColour(look.tileColour),
-      row(Add<engine::Stack>(engine::Stack::Direction::Row, Theme::Costs::ICON_GAP)),
+      row(Add<engine::Stack>(engine::Stack::Direction::Row, Theme::Costs::ICON_GAP, engine::Align::Centre)),
       resourceImage(row.Append<engine::Image>("", {.size = Vec2(look.iconSize)}, icon)),
-      costLabel(row.Append<engine::Label>("cost", {.grow = 1}, std::to_string(cost), look.text, engine::Align::Centre))
+      costLabel(row.Append<engine::Label>("cost", {}, std::to_string(cost), look.text))
 {
-    row.padding = engine::Insets::Sides(look.padding);
+    row.padding = Theme::Costs::TILE_PADDING;
     SetLacking(false);
 }
 

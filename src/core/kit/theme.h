@@ -70,12 +70,12 @@ struct CostLook {
     float iconSize;
     engine::TextStyle text;
     Colour tileColour;
-    float padding = 8;
 };
 
 namespace Costs {
-inline constexpr CostLook ROW{3, 9, 112, 68, COUNT, CARD, 12};
-inline constexpr float ICON_GAP = 4;
+inline constexpr CostLook ROW{3, 9, 112, 68, COUNT, CARD};
+inline constexpr float ICON_GAP = 10;
+inline constexpr engine::Insets TILE_PADDING = engine::Insets::Sides(GAP_S);
 inline constexpr float TILE_GAP = 12;
 } // namespace Costs
 

@@ -90,8 +90,9 @@ float Font::Kerning(char32_t left, char32_t right)
 {
     const auto [entry, isNew] = kernings.try_emplace(std::uint64_t{left} << 32 | right);
     // These typefaces keep their kerning where only the shaper finds it, so it is measured. A ligature would mislead.
+    // A bar ends each sample, since it takes up any overhang and, unlike a space, does not kern itself.
     if (isNew && left != 'f')
-        entry->second = Width({left, right, ' '}) - Width({left, ' '}) - Advance(right);
+        entry->second = Width({left, right, '|'}) - Width({left, '|'}) - Advance(right);
     return entry->second;
 }
 

@@ -20,8 +20,7 @@ BuildMenuCell::BuildMenuCell(const BuildingTemplate* building)
     nameLabel = &Contents().Append<Label>("nameLabel", NAME_LINE, "", Theme::NAME, Align::Centre);
     Stack& description = AppendColumn(Contents(), Theme::GROW);
     description.padding = DESCRIPTION_PADDING;
-    descriptionLabel =
-        &AppendParagraph(description, "descriptionLabel", Theme::GROW, "", Theme::CAPTION, Align::Centre);
+    descriptionLabel = &AppendParagraph(description, "descriptionLabel", Theme::GROW, "", Theme::NOTE, Align::Centre);
     descriptionLabel->verticalAlign = Align::Start;
     BuildFooter();
     blockerPanel = &AddNamed<Blocker>("blockerPanel", NOTICE);

@@ -7,7 +7,7 @@ namespace corvane::Theme {
 
 namespace Build {
 inline constexpr int COLUMNS = 3;
-inline constexpr float CELL_HEIGHT = 452;
+inline constexpr float CELL_HEIGHT = 436;
 inline constexpr float CELL_GAP = 12;
 inline constexpr engine::Slot PICTURE = Tall(196);
 inline constexpr engine::Slot NAME_LINE = Tall(56);
@@ -37,8 +37,8 @@ inline constexpr engine::Slot DEMOLISH = Wide(304);
 inline constexpr engine::Slot SECTION = Tall(160);
 inline constexpr float BULLET_GAP = 4;
 inline constexpr engine::Slot BULLET_HEADING = Wide(136);
-inline constexpr float BULLET_ICON = 56;
-inline constexpr float BULLET_ARROW = 40;
+inline constexpr float BULLET_ICON = 60;
+inline constexpr float BULLET_ARROW = 36;
 } // namespace Upgrade
 
 namespace RubbleMenu {

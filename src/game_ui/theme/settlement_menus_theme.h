@@ -47,7 +47,7 @@ inline constexpr Insets PRODUCT_PADDING = Insets::All(10);
 inline const auto YIELD = Placement::Bottom(32, {0, 0, 8, 2});
 inline constexpr engine::Slot STOCK = Wide(128);
 inline constexpr engine::Slot BUTTON = Wide(176);
-inline const auto NOTICE = Placement::Right(312, {0, 16, 12, 20});
+inline const auto NOTICE = Placement::Right(312, {0, 12, 12, 16});
 } // namespace Craft
 
 namespace Stores {

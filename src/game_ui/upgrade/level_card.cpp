@@ -13,7 +13,7 @@ LevelCard::LevelCard(std::string tag, const Theme::PanelLook& tagLook, Colour sk
     Stack& tagRow = image->Put<Stack>("", TAG_PLACE, Stack::Direction::Row);
     tagRow.Append<Panel>("", {}, tagLook).Contents().Append<Label>("tag", {}, std::move(tag), Theme::TAG);
 
-    levelLabel = &Contents().Append<Label>("levelLabel", LEVEL_LINE, "", Theme::HEADING, Align::Centre);
+    levelLabel = &Contents().Append<Label>("levelLabel", LEVEL_LINE, "", Theme::COUNT, Align::Centre);
     Stack& words = AppendColumn(Contents(), Theme::GROW);
     words.padding = DESCRIPTION_PADDING;
     description = &AppendParagraph(words, "description", Theme::GROW, "", Theme::PROSE, Align::Centre);
