@@ -40,9 +40,9 @@ Ground::Ground(const Terrain& terrain, const LandLook& look) : look(look)
             cells.push_back({knot(x, y), knot(x + 1, y), knot(x + 1, y + 1), knot(x, y + 1)});
 }
 
-void Ground::Lay(const SeasonalArt& art, const GroundColour& markColour, const engine::Transform& toWorld)
+void Ground::Lay(const SeasonalArt& art, const GroundColour* tint, const engine::Transform& toWorld)
 {
-    marks.push_back({&art, &markColour, toWorld, toWorld(art.bounds)});
+    marks.push_back({&art, tint, toWorld, toWorld(art.bounds)});
 }
 
 void Ground::Draw(engine::Painter& painter, const engine::Transform& toScreen) const
@@ -72,7 +72,7 @@ void Ground::DrawMarks(engine::Painter& painter, const engine::Transform& toScre
     const float smallest = SMALLEST_MARK / toScreen.Magnification();
     for (const Mark& mark : marks)
         if (mark.bounds.Overlaps(view) && mark.bounds.Width() + mark.bounds.Height() >= smallest)
-            mark.art->Draw(painter, toScreen * mark.toWorld, mark.colour->In(look), look.season);
+            mark.art->Draw(painter, toScreen * mark.toWorld, mark.tint ? mark.tint->In(look) : Colour(), look.season);
 }
 
 } // namespace corvane

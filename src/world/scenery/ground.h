@@ -19,7 +19,8 @@ public:
     /// The look must outlive it.
     Ground(const Terrain& terrain, const LandLook& look);
 
-    void Lay(const SeasonalArt& art, const GroundColour& markColour, const engine::Transform& toWorld);
+    /// With no tint the drawing keeps its own colours.
+    void Lay(const SeasonalArt& art, const GroundColour* tint, const engine::Transform& toWorld);
 
 private:
     /// A corner of the mesh that the bare ground is shaded across. Its shares are from 0 to 1.
@@ -31,7 +32,7 @@ private:
 
     struct Mark {
         const SeasonalArt* art;
-        const GroundColour* colour;
+        const GroundColour* tint;
         engine::Transform toWorld;
         Rect bounds;
     };

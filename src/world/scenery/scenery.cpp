@@ -26,7 +26,7 @@ Scenery::Scenery()
     Strew(terrain, ground, true);
     LayPaths(terrain, ground);
     for (const Landmark& landmark : data.landmarks)
-        ground.Lay(landmark.art, data.colours.at(landmark.colour), {landmark.at});
+        ground.Lay(landmark.art, nullptr, {landmark.at});
     Strew(terrain, ground, false);
 
     for (std::size_t group = 0; group < MapData::Get().plotGroups.size(); ++group)
@@ -46,7 +46,7 @@ void Scenery::Strew(const Terrain& terrain, Ground& ground, bool beneathPaths)
             continue;
         for (const auto& [art, place, size] : terrain.Strew(scatter, index)) {
             if (!scatter.colour.empty()) {
-                ground.Lay(*art, data.colours.at(scatter.colour), Transform::Of(place, Vec2(size)));
+                ground.Lay(*art, &data.colours.at(scatter.colour), Transform::Of(place, Vec2(size)));
                 continue;
             }
             auto& growth = Add<SeasonalSprite>(*art, look);
@@ -61,10 +61,13 @@ void Scenery::LayPaths(const Terrain& terrain, Ground& ground)
 {
     const SceneryData& data = SceneryData::Get();
     for (const PathCoat& coat : data.pathCoats) {
+        const GroundColour* tint = &data.colours.at(coat.colour);
         for (const auto& [place, degrees, width] : terrain.Treads()) {
-            const Vec2 size = Vec2(width, width * coat.share + coat.margin) / coat.art.bounds.Height();
-            ground.Lay(coat.art, data.colours.at(coat.colour), Transform::Of(place, size, degrees));
+            const Vec2 size = Vec2(width, width + coat.margin) / coat.art.bounds.Height();
+            ground.Lay(coat.art, tint, Transform::Of(place, size, degrees));
         }
+        for (const Landmark& patch : coat.patches)
+            ground.Lay(patch.art, tint, {patch.at});
     }
 }
 

@@ -33,14 +33,13 @@ void PathCoat::Properties(Archive& archive)
 {
     archive("art", art);
     archive("colour", colour);
-    archive("share", share);
     archive("margin", margin);
+    archive("patches", patches);
 }
 
 void Landmark::Properties(Archive& archive)
 {
     archive("art", art);
-    archive("colour", colour);
     archive("at", at);
 }
 
@@ -96,8 +95,6 @@ void SceneryData::Properties(Archive& archive)
         need(bareGround);
     for (const PathCoat& coat : pathCoats)
         need(coat.colour);
-    for (const Landmark& landmark : landmarks)
-        need(landmark.colour);
     for (const Scatter& scatter : scatters)
         if (!scatter.colour.empty())
             need(scatter.colour);

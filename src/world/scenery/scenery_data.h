@@ -29,24 +29,24 @@ struct Footpath {
     std::vector<Vec2> points;
 };
 
+/// Something flat that is placed by hand, such as the pond. Nothing grows on it.
+struct Landmark {
+    void Properties(Archive& archive);
+
+    SeasonalArt art;
+    Vec2 at{};
+};
+
 /// One coat of paint on every footpath.
 struct PathCoat {
     void Properties(Archive& archive);
 
     SeasonalArt art;
     std::string colour;
-    /// It is so many times the path's width, and `margin` more.
-    float share = 1;
+    /// How much wider it is than the path.
     float margin = 0;
-};
-
-/// Something flat that is placed by hand, such as the square. Nothing grows on it.
-struct Landmark {
-    void Properties(Archive& archive);
-
-    SeasonalArt art;
-    std::string colour;
-    Vec2 at{};
+    /// Painted in the same coat, so that paths run into them without a seam.
+    std::vector<Landmark> patches;
 };
 
 /// How one kind of thing is strewn over the land: at most one in each cell of a grid.

@@ -13,6 +13,8 @@ public:
     /// Both must outlive it.
     SeasonalSprite(const SeasonalArt& art, const LandLook& look);
 
+    engine::Rect WorldBounds() const { return WorldTransform()(*LocalBounds()); }
+
 private:
     std::optional<engine::Rect> LocalBounds() const override;
     void Draw(engine::Painter& painter, const engine::Transform& toScreen) const override;

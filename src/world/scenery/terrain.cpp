@@ -21,11 +21,13 @@ constexpr float OVERHANG = 0.4f;
 constexpr float JITTER = 0.75f;
 constexpr float SIZE_VARIETY = 0.16f;
 constexpr Vec2 PLOT_SIZE{0.26f, 0.12f};
+/// Around the hidden find. It reaches further down, where a tree would stand in front of it.
+constexpr Rect GLADE{{-0.08f, -0.34f}, {0.08f, 0.02f}};
 
 /// In widths of the path.
-constexpr float STRIDE = 0.85f;
-constexpr float STAGGER = 0.09f;
-constexpr float WIDTH_VARIETY = 0.12f;
+constexpr float STRIDE = 0.7f;
+constexpr float STAGGER = 0.12f;
+constexpr float WIDTH_VARIETY = 0.2f;
 
 /// Cuts the corners off a line, over and over, keeping its ends.
 std::vector<Vec2> Smoothed(std::vector<Vec2> points)
@@ -68,6 +70,7 @@ Terrain::Terrain(const SceneryData& data) : data(data)
     for (const std::vector<Vec2>& group : map.plotGroups)
         for (const Vec2 plot : group)
             takenGround.push_back(Rect::Around(plot, PLOT_SIZE));
+    takenGround.push_back(GLADE.Moved(map.hiddenFind));
     for (const Landmark& landmark : data.landmarks)
         takenGround.push_back(landmark.art.bounds.Moved(landmark.at));
 }

@@ -11,7 +11,7 @@ namespace corvane {
 namespace {
 
 constexpr int SHADOW_COUNT = 22;
-constexpr Colour SHADOW = Colour::Hex(0x3C4470);
+constexpr Colour SHADOW = Colour::Hex(0x4458A4);
 constexpr float SHADOW_DEPTH = 0.32f;
 constexpr float SHADOW_RADIUS = 1.3f;
 /// World units a second.
