@@ -18,7 +18,7 @@ constexpr Vec2 SIZE = Screen::DEFAULT_SIZE;
 constexpr int QUAD_COUNT = 2000;
 constexpr float QUAD_SIZE = 27;
 constexpr Colour NIGHT = Colour::Hex(0x505CC4);
-constexpr const char* BACKDROP = "land/ground";
+constexpr const char* BACKDROP = "title/sky";
 /// As wide as it is high, so that both ways fill the same pixels.
 constexpr const char* QUAD = "ui/loading_emblem";
 
