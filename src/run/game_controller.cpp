@@ -101,9 +101,12 @@ void GameController::RestartGame()
 
 void GameController::ReturnToMenu()
 {
+    GameDatabaseInterface& saves = *GameDatabaseInterface::Instance();
+    // The loading screen would hide the news that all since the last save is about to be lost.
+    if (!saves.SaveGame() && !IsGameOver && !std::exchange(wasKeptFromLeaving, true))
+        return UnpauseGame(false);
     UnpauseGame(true);
-    GameDatabaseInterface::Instance()->SaveGame();
-    GameDatabaseInterface::Instance()->StopSaving();
+    saves.StopSaving();
     SceneController::Instance()->StartLoadingMenuScene();
 }
 

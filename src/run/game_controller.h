@@ -32,6 +32,7 @@ public:
     void ContinueAfterBreach();
     /// Deletes the slot and leaves for the tutorial.
     void RestartGame();
+    /// Saves and leaves. The first time that save fails, a run that is not over goes on instead.
     void ReturnToMenu();
 
     void SetDifficultyValue(int difficulty) { Difficulty = difficulty; }
@@ -88,6 +89,7 @@ private:
     void SetSpeed(float timeScale);
 
     std::vector<Ref<TacticalPackage>> tacticalPackages;
+    bool wasKeptFromLeaving = false;
 };
 
 } // namespace corvane

@@ -1,4 +1,5 @@
 #include "core/flow/game_start_info.h"
+#include "core/flow/scene_controller.h"
 #include "core/text/localisation_manager.h"
 #include "engine/data/archive.h"
 #include "run/achievements/achievements.h"
@@ -94,6 +95,17 @@ TEST_F(Saves, AFailedSaveIsToldAndLeavesTheLastOneWhole)
 
     GameDatabaseInterface::Instance()->SaveGame();
     EXPECT_THAT(notifications, ElementsAre(Text("save.failed"), Text("0068")));
+}
+
+TEST_F(Saves, AFailedSaveStopsTheWayToTheMenuOnce)
+{
+    Controller().PauseGame(false);
+    for (const bool leaves : {false, true}) {
+        Open().Write([] { Controller().ReturnToMenu(); });
+        EXPECT_EQ(TakeLogged("could not be saved"), 1);
+        EXPECT_EQ(SceneController::Instance()->IsChangingScene(), leaves);
+        EXPECT_FALSE(Controller().IsGamePaused) << "a notification only appears while time runs";
+    }
 }
 
 TEST_F(Saves, NothingWritesARestartedSlotBack)

@@ -1,5 +1,6 @@
 #include "game_ui/statistics/more_menu_controller.h"
 
+#include "core/flow/scene_controller.h"
 #include "engine/ui/scroll_view.h"
 #include "game_ui/game_ui_controller.h"
 #include "game_ui/statistics/stat_cell_controller.h"
@@ -77,8 +78,8 @@ void MoreMenuController::OnRestartButtonPressed()
 
 void MoreMenuController::OnMenuButtonPressed()
 {
-    menuButton->SetInteractable(false);
     GameController::Instance()->ReturnToMenu();
+    menuButton->SetInteractable(!SceneController::Instance()->IsChangingScene());
 }
 
 } // namespace corvane

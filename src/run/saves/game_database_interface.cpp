@@ -100,11 +100,11 @@ void GameDatabaseInterface::OnFocusChange(bool hasFocus)
         SaveGame();
 }
 
-void GameDatabaseInterface::SaveGame()
+bool GameDatabaseInterface::SaveGame()
 {
     isSaveDue = false;
     if (!maySave)
-        return;
+        return true;
     Log::Info("Saving....");
     const std::string body = CurrentBody();
     bestValuesModel->Save();
@@ -115,6 +115,7 @@ void GameDatabaseInterface::SaveGame()
     engine::GamesService::Flush();
     if (isSaved && !quitting)
         Notifications::Post(Text("0068"));
+    return isSaved;
 }
 
 bool GameDatabaseInterface::RestartGame()

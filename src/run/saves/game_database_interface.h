@@ -16,7 +16,8 @@ public:
     ~GameDatabaseInterface() override;
 
     /// Writes the slot and the best values in one transaction, and tells the player whether that worked.
-    void SaveGame();
+    /// False if the write failed.
+    bool SaveGame();
     /// Saves once this frame has done all its work.
     void SaveAtEndOfFrame() { isSaveDue = true; }
     /// For a run that is being left: what still happens behind the loading screen does not count.
