@@ -60,7 +60,7 @@ void LightningController::CheckForBuildingHit(Vec2 point)
     Building* building = hit ? hit->Ancestor<Building>() : nullptr;
     if (!building)
         return;
-    StartRoutine(Glow(point));
+    StartRoutine(Glow(building->WorldPosition()));
     building->OnHitByLightning();
     buildingHit.Raise();
 }

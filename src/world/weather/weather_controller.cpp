@@ -70,7 +70,7 @@ void WeatherController::StartDroughtEvent(int relativeDay)
 {
     Notifications::Post(Text("0418"));
     StartEvent(WeatherType::Drought, relativeDay);
-    FadeDroughtGrass(0, 1);
+    DroughtGrassFadeIn();
 }
 
 void WeatherController::StartEvent(WeatherType type, int relativeDay)
@@ -130,7 +130,7 @@ void WeatherController::EndActiveWeatherEvent()
 {
     Log::Info("Weather Event Ending");
     if (IsDrought()) {
-        FadeDroughtGrass(1, 0);
+        DroughtGrassFadeOut();
         GamesServiceManager::Instance()->UnlockAchievement(Achievements::s_quenched);
     }
     CurrentActiveWeatherEvent.reset();
@@ -201,6 +201,11 @@ void WeatherController::OnBuildingHitByLightning()
         GamesServiceManager::Instance()->UnlockAchievement(Achievements::s_highVoltage);
     else if (previous == 1)
         GamesServiceManager::Instance()->UnlockAchievement(Achievements::s_whatWereTheChances);
+}
+
+void WeatherController::DisableAllParticleSystems()
+{
+    sky.DisableAllParticleSystems();
 }
 
 void WeatherController::ForceDroughtGrassOpacity(bool isVisible)

@@ -45,6 +45,10 @@ public:
 
     void DoLightningStrike();
     void OnBuildingHitByLightning();
+    void DisableAllParticleSystems();
+
+    void DroughtGrassFadeIn() { FadeDroughtGrass(0, 1); }
+    void DroughtGrassFadeOut() { FadeDroughtGrass(1, 0); }
     void ForceDroughtGrassOpacity(bool isVisible);
 
     std::optional<ActiveWeatherEvent> CurrentActiveWeatherEvent;
