@@ -1,6 +1,7 @@
 #include "scenes/game_screen.h"
 
 #include "core/flow/scene_loading_screen_controller.h"
+#include "core/kit/safe_area_fitter.h"
 #include "core/text/notifications.h"
 #include "defence/crates/tactical_package_area.h"
 #include "defence/zombies/zombie_manager.h"
@@ -213,7 +214,7 @@ void BuildGameScreen(Node& root)
 {
     root.Add<HiddenFind>();
     auto& canvas = root.Add<engine::Canvas>();
-    const GameScreen screen{canvas.Add<GameUIController>()};
+    const GameScreen screen{canvas.Add<SafeAreaFitter>().Add<GameUIController>()};
     canvas.AddNamed<SceneLoadingScreenController>("loadingScreen");
 
     BindBottomBar(screen);
