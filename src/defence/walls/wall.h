@@ -52,6 +52,8 @@ public:
     void RepairWall(int healthGain);
     /// The missing health that its workers will not cover.
     int GetRepairRequired() const;
+    /// One of it mends one point of health.
+    Resource GetRepairMaterial() const;
     /// An upgrade keeps the share of health. -1 at the top level.
     int CalcCurrentHealthAtNextLevel() const { return IsMaxLevel() ? -1 : HealthAtLevel(level + 1); }
     void AlertPlayerOfLowHealth();
@@ -143,7 +145,6 @@ private:
     int HealthAtLevel(int atLevel) const;
     void DestroyWall();
     void CheckForLowHealth();
-    Resource GetRepairMaterial() const;
     bool TakeOn(Citizen& citizen);
     int LatestPost() const { return currentSnipers.size() == 1 ? 0 : 1; }
 
