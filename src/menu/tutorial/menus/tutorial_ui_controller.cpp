@@ -138,10 +138,10 @@ void TutorialUIController::ToggleDialogueBoxOffset()
 void TutorialUIController::SetDialogueBoxRaised(const Widget& openedMenuRect)
 {
     const float menuTop = Size().y - Theme::Frame::FOOT - openedMenuRect.Size().y;
-    const float centred = (menuTop - DIALOGUE_SIZE.y) / 2;
+    const float top = std::max((menuTop - DIALOGUE_SIZE.y) / 2, UNDER_TOP_BAR);
     // Half a top bar would look like a mistake: the box either clears it or hides it.
-    const float top = menuTop >= TALL_SHEET_HEAD ? std::max(centred, UNDER_TOP_BAR) : OVER_TOP_BAR;
-    dialogueBox.placement = engine::Placement::At(engine::Anchor::TOP, DIALOGUE_SIZE, {0, top});
+    dialogueBox.placement =
+        menuTop >= TALL_SHEET_HEAD ? engine::Placement::At(engine::Anchor::TOP, DIALOGUE_SIZE, {0, top}) : OVER_TOP_BAR;
 }
 
 void TutorialUIController::FadeSkipButton(bool show)
