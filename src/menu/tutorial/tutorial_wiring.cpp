@@ -19,9 +19,9 @@ constexpr int FIGHT_LINE = 31;
 constexpr float LAST_BLOW_SECONDS = 1.5f;
 
 /// Lets the phase open the button, with an arrow at it.
-void PointAt(TutorialPhase& phase, TouchButton& button)
+void PointAt(TutorialPhase& phase, TouchButton& button, TutorialArrow::From side = TutorialArrow::From::Above)
 {
-    phase.arrows.emplace_back(&button.Add<TutorialArrow>());
+    phase.arrows.emplace_back(&button.Add<TutorialArrow>(side));
     phase.interactableButtons.emplace_back(&button);
 }
 
@@ -63,7 +63,7 @@ void TutorialController::ListPhases()
     phase[11].arrows.emplace_back(&people.CardOf(Role::KnifeFighter).infoButton->Add<TutorialArrow>());
     PointAt(phase[12], bar.craftMenuButton);
     PointAt(phase[14], bar.peopleMenuButton);
-    PointAt(phase[15], people.AssignButtonOf(Role::KnifeFighter));
+    PointAt(phase[15], people.AssignButtonOf(Role::KnifeFighter), TutorialArrow::From::Left);
     PointAt(phase[17], bar.resourcesMenuButton);
     for (TutorialPhase* crafting : {&phase[18], &phase[20]}) {
         PointAt(*crafting, bar.craftMenuButton);
