@@ -167,4 +167,26 @@ TEST_F(Workplaces, AClearedHeapFreesItsPlotsRaisesItsWallAndOpensItsNeighbour)
     EXPECT_EQ(Buildings().GetDiggerJobLocation(), nullptr);
 }
 
+TEST_F(Workplaces, ADeadDiggersPlaceDrawsNobodyFromAnotherHeap)
+{
+    Rubble& first = *Buildings().rubbles[0];
+    Rubble& second = *Buildings().rubbles[1];
+    const auto sendDigger = [](Rubble& heap) -> Citizen& {
+        heap.BeginClearing();
+        heap.IncreaseJobCapacity();
+        return Employ(Role::Digger);
+    };
+    People().RemoveCitizen(&sendDigger(first), true, false);
+    RunFrames(1);
+
+    sendDigger(second);
+    EXPECT_EQ(first.GetDiggerCount(), 0);
+    ASSERT_EQ(second.GetDiggerCount(), 1);
+
+    People().RemoveCitizen(second.RemoveDigger());
+    second.DecreaseJobCapacity();
+    RunFrames(1);
+    EXPECT_EQ(second.jobCapacity, 0) << "one who is sent away gives up one place, not two";
+}
+
 } // namespace corvane::test

@@ -113,7 +113,9 @@ std::shared_ptr<Job> Rubble::LoadJob(Citizen& citizen, JobSteps steps, int steps
 
 void Rubble::OnKillJob(Citizen& citizen)
 {
-    std::erase(currentWorkers, &citizen);
+    // A digger who dies or emigrates takes its place along, or it would draw the next one away from another heap.
+    if (std::erase(currentWorkers, &citizen) > 0 && citizen.IsDestroyed())
+        DecreaseJobCapacity();
     BuildingsManager::Instance()->rubbleProgressed.Raise();
 }
 
