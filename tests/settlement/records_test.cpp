@@ -2,6 +2,7 @@
 #include "economy_test.h"
 #include "engine/data/archive.h"
 #include "settlement/buildings/building_in_construction.h"
+#include "settlement/housing/house.h"
 #include "settlement/workplaces/farm.h"
 #include "settlement/workplaces/forge.h"
 
@@ -84,6 +85,19 @@ TEST_F(SettlementRecords, ASiteOrAFireWhoseTimeIsUpEndsAsItLoads)
     EXPECT_THAT(Buildings().buildingsInConstruction, testing::IsEmpty());
     EXPECT_EQ(Buildings().GetBurntPlots().size(), 1);
     EXPECT_EQ(Buildings().sleepLocations.size(), 1) << "the burnt house is no place to sleep";
+}
+
+TEST_F(SettlementRecords, AHouseSavedInTheLastFrameOfItsFireShiftsNobodysBed)
+{
+    Building& burning = *Buildings().buildings.back();
+    People().GetCitizens().front()->ChangeSleepLocation(&Raise<House>("House"));
+    burning.TimeRemainingOnFire = 0;
+
+    SaveAndLoad();
+    RunFrames(2);
+
+    ASSERT_EQ(Buildings().sleepLocations.size(), 2);
+    EXPECT_EQ(dynamic_cast<House&>(*Buildings().sleepLocations.back()).currentSleepingCitizens.size(), 1);
 }
 
 TEST_F(SettlementRecords, RefuseWhatCannotBe)

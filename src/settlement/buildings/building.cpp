@@ -144,12 +144,14 @@ void Building::SetOpacity(float opacity)
 
 Routine Building::OnFire()
 {
-    while (TimeRemainingOnFire > 0) {
+    // Even a fire that is loaded with no time left lasts a frame: the citizens are loaded next, and their records count
+    // this building among the places to sleep.
+    do {
         TimeRemainingOnFire -= Time::Delta();
         if (fadesInFire)
             SetOpacity(Clamp01(TimeRemainingOnFire / FADE_TIME));
         co_await NextFrame();
-    }
+    } while (TimeRemainingOnFire > 0);
     BuildingsManager::Instance()->DestroyBuilding(this, true);
 }
 

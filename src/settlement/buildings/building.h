@@ -68,7 +68,7 @@ public:
 
     bool IsCompromised() const { return CurrentState == BuildingState::ON_FIRE; }
     void OnHitByLightning();
-    /// On fire, it burns down after `burnTime` seconds, or at once without any.
+    /// On fire, it burns down after `burnTime` seconds, or in the next frame without any.
     void SetState(BuildingState newState, std::optional<float> burnTime = {});
     /// Whether taps, lightning and rays find it.
     void SetBuildingColliderActive(bool isActive);

@@ -191,9 +191,8 @@ void BuildingsManager::LoadBuilding(const BuildingModel& stored)
     Plot& plot = *GetPlotFromIndexes(stored.plotGroupIndex, stored.plotIndex);
     Building& building = PlaceBuilding(*LoadBuildingPrefab(stored.buildingType), plot);
     building.SetLevel(stored.level);
-    // Filed before the fire is lit, because one with no time left removes the building on the spot.
-    FileByKind(building);
     building.SetState(static_cast<Building::BuildingState>(stored.state), stored.metaFloat);
+    FileByKind(building);
     stored.LoadKindValues(building);
     AlertBuildingChange();
 }
