@@ -4,6 +4,7 @@
 #include "run/achievements/achievements.h"
 #include "settlement/housing/house.h"
 #include "settlement/stores/workshop.h"
+#include "world/effects/fire_effect.h"
 
 namespace corvane::test {
 
@@ -120,6 +121,22 @@ TEST_F(BuildingsTest, LightningLeavesABurntPlotThatCanBeBuiltOnAgain)
     Buildings().DestroyBuilding(&second, false);
     Buildings().DestroyBuilding(&second, true);
     EXPECT_FALSE(Buildings().GetPlotFromIndexes(0, index)->IsBurnt);
+}
+
+TEST_F(BuildingsTest, NoFlamesAreLeftWhereABurningBuildingWasPulledDown)
+{
+    const auto fires = [&] {
+        int count = 0;
+        Scene().ForEach<FireEffect>([&](FireEffect&) { ++count; });
+        return count;
+    };
+    Building& forge = Build("Forge");
+    forge.OnHitByLightning();
+    ASSERT_EQ(fires(), 1);
+
+    Buildings().DestroyBuilding(&forge, false);
+    RunFrames(1);
+    EXPECT_EQ(fires(), 0);
 }
 
 TEST_F(BuildingsTest, FillingAllPlotsButOneIsAnAchievement)

@@ -93,11 +93,17 @@ void Building::SetState(BuildingState newState, std::optional<float> burnTime)
     TimeRemainingOnFire = burnTime.value_or(0);
     OnBuildingCompromised(true);
     BuildingsManager::Instance()->AlertBuildingChange();
-    EffectsAndPopupsManager::Instance()->CreateFireEffect(WorldPosition(), TimeRemainingOnFire);
+    flames = &EffectsAndPopupsManager::Instance()->CreateFireEffect(WorldPosition(), TimeRemainingOnFire);
     if (fadesInFire)
         SetBuildingColliderActive(false);
     StopAllRoutines();
     StartRoutine(OnFire());
+}
+
+void Building::RemoveFlames() const
+{
+    if (flames)
+        flames->Destroy();
 }
 
 void Building::SetBuildingColliderActive(bool isActive)

@@ -70,6 +70,8 @@ public:
     void OnHitByLightning();
     /// On fire, it burns down after `burnTime` seconds, or in the next frame without any.
     void SetState(BuildingState newState, std::optional<float> burnTime = {});
+    /// Ends the sight of its fire, which would outlast a demolition.
+    void RemoveFlames() const;
     /// Whether taps, lightning and rays find it.
     void SetBuildingColliderActive(bool isActive);
 
@@ -117,6 +119,7 @@ private:
 
     const BuildingTemplate& buildingTemplate;
     std::vector<LightGroup*> lightGroups;
+    Ref<Node> flames;
     bool hasBeenSetToLevel = false;
 };
 

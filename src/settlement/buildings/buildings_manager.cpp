@@ -156,6 +156,7 @@ void BuildingsManager::DestroyBuilding(Building* buildingToDestroy, bool didBurn
     Building& building = *buildingToDestroy;
     PlacePlot(building.plotReplacedGroupIndex, building.plotReplacedIndex, building.position, didBurnDown);
     std::erase(buildings, &building);
+    building.RemoveFlames();
     building.Destroy();
     UnfileByKind(building);
     AlertBuildingChange();

@@ -133,10 +133,11 @@ void EffectsAndPopupsManager::DrawNoiseEffect(Vec2 pos, float avgRadius, NoiseTy
         }
 }
 
-void EffectsAndPopupsManager::CreateFireEffect(Vec2 pos, float destroyAfterSeconds)
+Node& EffectsAndPopupsManager::CreateFireEffect(Vec2 pos, float destroyAfterSeconds)
 {
-    Place<FireEffect>(pos, EffectsData::Get().fire, destroyAfterSeconds)
-        .DestroyAfter(destroyAfterSeconds + FIRE_LINGER_SECONDS);
+    auto& fire = Place<FireEffect>(pos, EffectsData::Get().fire, destroyAfterSeconds);
+    fire.DestroyAfter(destroyAfterSeconds + FIRE_LINGER_SECONDS);
+    return fire;
 }
 
 } // namespace corvane

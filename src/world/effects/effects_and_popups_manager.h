@@ -56,7 +56,8 @@ public:
     /// The rings reach from a half to one and a half times `avgRadius`.
     void DrawNoiseEffect(Vec2 pos, float avgRadius, NoiseType type, bool alertZombies = true);
     /// A building's fire, taken up at the point from which it has so many seconds left to burn.
-    void CreateFireEffect(Vec2 pos, float destroyAfterSeconds);
+    /// It goes by itself, so keep it in a Ref.
+    Node& CreateFireEffect(Vec2 pos, float destroyAfterSeconds);
 
 private:
     template <class Effect, class... Args>
