@@ -81,9 +81,8 @@ bool ResourceStruct::IsEmpty() const
 void ResourceStruct::Properties(Archive& archive)
 {
     ForEachField([&](Resource resource, auto field) {
-        const std::string_view property = RESOURCE_NAMES[static_cast<std::size_t>(resource)];
-        archive.Optional(property, this->*field);
-        archive.Require(this->*field >= 0, property, "must not be negative");
+        archive.Optional(NameOf(resource), this->*field);
+        archive.Require(this->*field >= 0, NameOf(resource), "must not be negative");
     });
 }
 

@@ -25,8 +25,7 @@ void Tower::OnNewLevel()
 
 std::string Tower::DescribeBuild(const BuildingTemplate&)
 {
-    const int capacity = LevelData(1).sniperCapacity;
-    return fmt::format("+{} {}", capacity, Text("0100", capacity));
+    return DescribeGain(LevelData(1).sniperCapacity, "0100");
 }
 
 std::string Tower::DescribeLevel(const BuildingTemplate&, int atLevel)

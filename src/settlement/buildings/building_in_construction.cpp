@@ -13,10 +13,13 @@ namespace corvane {
 namespace {
 
 constexpr int SECONDS_PER_BAR_DIVISION = 2;
+constexpr int MILLISECONDS_PER_SECOND = 1000;
+constexpr SoundOptions HAMMERING = {
+    .minDistance = 0.1f, .maxDistance = 0.4f, .varyPitch = true, .maxPitchDelta = 0.3f, .loop = true};
 
 int WholeSecondsAsMilliseconds(float seconds)
 {
-    return static_cast<int>(seconds) * 1000;
+    return static_cast<int>(seconds) * MILLISECONDS_PER_SECOND;
 }
 
 } // namespace
@@ -35,8 +38,7 @@ void BuildingInConstruction::Initialise(const BuildingTemplate& building, Plot& 
     TimeThroughConstruction = timeThroughConstruction;
     Add<engine::Obstacle>(engine::Obstacle::Diamond(building.footprint));
     constructionSound = AudioManager::Instance()->PlayLocalSound(
-        AudioManager::SOUNDS.SFX.CONSTRUCTION, AudioManager::MixerGroup::SFX, WorldPosition(),
-        {.minDistance = 0.1f, .maxDistance = 0.4f, .varyPitch = true, .maxPitchDelta = 0.3f, .loop = true});
+        AudioManager::SOUNDS.SFX.CONSTRUCTION, AudioManager::MixerGroup::SFX, WorldPosition(), HAMMERING);
     StartRoutine(Construct());
 }
 

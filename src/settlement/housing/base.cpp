@@ -12,6 +12,8 @@ namespace corvane {
 namespace {
 
 constexpr int LAST_LEVEL_WITH_CAMPFIRE = 5;
+constexpr SoundOptions CRACKLE = {
+    .minDistance = 0.1f, .maxDistance = 0.2f, .pitch = 0.6f, .unscaled = true, .loop = true};
 
 } // namespace
 
@@ -39,9 +41,8 @@ void Base::UpdateFireAmbienceSound()
     AudioManager& audio = *AudioManager::Instance();
     audio.KillSound(fireAmbience);
     if (TimeController::Instance()->IsNight() && level <= LAST_LEVEL_WITH_CAMPFIRE)
-        fireAmbience = audio.PlayLocalSound(
-            AudioManager::SOUNDS.AMBIENT.FIRE, AudioManager::MixerGroup::AMBIENT, WorldPosition(),
-            {.minDistance = 0.1f, .maxDistance = 0.2f, .pitch = 0.6f, .unscaled = true, .loop = true});
+        fireAmbience = audio.PlayLocalSound(AudioManager::SOUNDS.AMBIENT.FIRE, AudioManager::MixerGroup::AMBIENT,
+                                            WorldPosition(), CRACKLE);
 }
 
 void Base::OnStart()

@@ -26,6 +26,8 @@ constexpr std::array<Production, 3> PRODUCTION = {{
 
 constexpr int STEP_MILLISECONDS = 15000;
 constexpr int FIRST_LEVEL_WITH_YARD = 3;
+constexpr SoundOptions AMBIENCE = {
+    .minDistance = 0.1f, .maxDistance = 0.25f, .varyPitch = true, .maxPitchDelta = 0.3f, .loop = true};
 
 /// The working points of a small forge, as shares of its picture's size.
 using WorkingPoints = std::array<Vec2, 2>;
@@ -99,8 +101,7 @@ void Forge::OnStart()
     // It may have been loaded burning.
     if (!IsCompromised())
         forgeAmbience = AudioManager::Instance()->PlayLocalSound(
-            AudioManager::SOUNDS.AMBIENT.FORGE_AMBIENCE, AudioManager::MixerGroup::AMBIENT, WorldPosition(),
-            {.minDistance = 0.1f, .maxDistance = 0.25f, .varyPitch = true, .maxPitchDelta = 0.3f, .loop = true});
+            AudioManager::SOUNDS.AMBIENT.FORGE_AMBIENCE, AudioManager::MixerGroup::AMBIENT, WorldPosition(), AMBIENCE);
 }
 
 void Forge::OnBuildingCompromised(bool isLethalEvent)
