@@ -198,9 +198,8 @@ void ConnectSkills(const GameScreen& screen)
 
 void ConnectDefence(const GameScreen& screen)
 {
-    TopBarController* topBar = &screen.topBar;
-    ZombieManager::Instance()->hordeWarningChanged.Add(
-        topBar, [topBar](bool isOn) { topBar->SetDateLabelColour(isOn ? Theme::WARNING : Theme::INK); });
+    TopBarView* topBar = &screen.topBar;
+    ZombieManager::Instance()->hordeWarningChanged.Add(topBar, &TopBarView::SetHordeWarning);
 
     Widget* crateMenus = &screen.crateMenus;
     TacticalPackageArea::Instance()->menuOpened.Add(crateMenus, [crateMenus](TacticalPackage& crate) {

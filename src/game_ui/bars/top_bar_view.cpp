@@ -42,6 +42,8 @@ void TopBarView::BuildDial()
     hourProgressCircle = &dial.Add<Image>(Sprite::Named("ui/dial#ring"));
     hourProgressCircle->fill = Fill::Radial;
     skyIcon = &dial.Put<Image>("", DIAL_ICON);
+    hordeIcon = &dial.Put<Image>("hordeIcon", DIAL_ICON, Sprite::Named("icons/zombie"));
+    hordeIcon->SetActive(false);
 }
 
 void TopBarView::BuildUpperRow()
@@ -84,6 +86,13 @@ void TopBarView::SetDate(int day, int hour)
     sky->colour = isDay ? DAY_SKY : NIGHT_SKY;
     skyIcon->sprite = Sprite::Named(isDay ? "icons/sun" : "icons/moon");
     hourProgressCircle->colour = isDay ? Theme::GOLD : MOONLIGHT;
+}
+
+void TopBarView::SetHordeWarning(bool isOn)
+{
+    SetDateLabelColour(isOn ? Theme::WARNING : Theme::INK);
+    hordeIcon->SetActive(isOn);
+    skyIcon->SetActive(!isOn);
 }
 
 void TopBarView::UpdateHourProgressCircle()

@@ -13,6 +13,8 @@ public:
 
     void SetDate(int day, int hour);
     void SetDateLabelColour(Colour newColour) { dateLabel->style.colour = newColour; }
+    /// Reddens the date and puts a zombie's head in the dial, so that the warning does not rest on colour alone.
+    void SetHordeWarning(bool isOn);
     void UpdateHourProgressCircle();
     void SetPeople(int noOfPeople) { peopleLabel.Show(std::to_string(noOfPeople)); }
     void SetStock(const ResourceStruct& stock);
@@ -39,6 +41,7 @@ private:
 
     Image* sky = nullptr;
     Image* skyIcon = nullptr;
+    Image* hordeIcon = nullptr;
     Image* hourProgressCircle = nullptr;
     Label* dateLabel = nullptr;
     Amount peopleLabel;

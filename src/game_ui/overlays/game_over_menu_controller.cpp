@@ -16,7 +16,7 @@ GameOverMenuController::GameOverMenuController() : Singleton(Text("gameOver.titl
 {
     GetCloseButton().SetActive(false);
     Body()
-        .Append<Portrait>("", SCENE, Portrait::Backdrop::Wide, Theme::Portraits::DUSK, Sprite::Named("ui/rubble"))
+        .Append<Portrait>("", SCENE, Portrait::Backdrop::Wide, Theme::Portraits::DUSK, Sprite::Named("ui/ruined_home"))
         .AddOnlookers(Sprite::Named("figures/zombie_small_1#idle_0"), Sprite::Named("figures/zombie_big#idle_0"));
     reasonLabel = &AppendParagraph(Body(), "reasonLabel", {}, "", MESSAGE, Align::Centre);
     BuildContinueButton();
