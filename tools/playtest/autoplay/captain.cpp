@@ -13,20 +13,21 @@ using namespace Town;
 
 namespace {
 
-constexpr int PEOPLE_PER_KNIFE_FIGHTER = 4;
+constexpr int PEOPLE_PER_KNIFE_FIGHTER = 5;
 constexpr int PEOPLE_PER_SNIPER = 16;
 constexpr int PEOPLE_PER_WORKER = 6;
 constexpr int DAILY_REPAIRS_OF_A_WORKER = 400;
 /// Less than this is not worth anybody's day.
 constexpr int SMALLEST_REPAIR = 150;
 constexpr int BULLETS_PER_SNIPER = 15;
-constexpr int SCRAP_TO_SPARE_FOR_BULLETS = 40;
-constexpr int HEALTH_WANTED_PER_HORDE_ZOMBIE = 45;
+constexpr int SCRAP_TO_START_FORGING = 100;
+constexpr int SCRAP_TO_GO_ON_FORGING = 40;
+constexpr int HEALTH_WANTED_PER_HORDE_ZOMBIE = 16;
 constexpr int SMALL_ZOMBIES_TO_A_BIG_ONE = 8;
 /// A wall with less than this share of its health left is in danger, as is any that shows its alert.
 constexpr int DANGEROUS_PERCENTAGE = 20;
 /// A quiet wall is manned as if so many were at it.
-constexpr float ATTACKERS_EXPECTED = 2;
+constexpr float ATTACKERS_EXPECTED = 4;
 
 ZombieManager::ZombieCount NextHorde()
 {
@@ -80,10 +81,11 @@ int SnipersWanted()
     return hasBullets ? Population() / PEOPLE_PER_SNIPER : 0;
 }
 
-int BlacksmithsWanted()
+int BlacksmithsWanted(int spareScrap)
 {
     const int bulletsWanted = std::min(People().Count(Role::Sniper) * BULLETS_PER_SNIPER, Capacity().bullet1);
-    return Stock().bullet1 < bulletsWanted && Stock().scrap >= SCRAP_TO_SPARE_FOR_BULLETS ? 1 : 0;
+    const int scrapNeeded = People().Count(Role::Blacksmith) > 0 ? SCRAP_TO_GO_ON_FORGING : SCRAP_TO_START_FORGING;
+    return Stock().bullet1 < bulletsWanted && spareScrap >= scrapNeeded ? 1 : 0;
 }
 
 int WorkersWanted()

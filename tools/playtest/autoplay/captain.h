@@ -12,7 +12,7 @@ void Command();
 
 int KnifeFightersWanted();
 int SnipersWanted();
-int BlacksmithsWanted();
+int BlacksmithsWanted(int spareScrap);
 int WorkersWanted();
 
 /// Whether a wall is about to fall, so that everyone who can be given a knife has to fight.

@@ -43,6 +43,8 @@ int MostThatCanBe(Role role)
 
 bool CanBeSpared(Role role)
 {
+    if (role == Role::Blacksmith)
+        return true;
     if (role == Role::KnifeFighter || role == Role::Sniper)
         return People().IsSafeAndDay();
     const TimeController& clock = *TimeController::Instance();
@@ -52,8 +54,9 @@ bool CanBeSpared(Role role)
 float DaysBehind(const Trade& trade, const ResourceStruct& bill)
 {
     const float stock = Stock()[trade.goods];
-    const float lack = std::max(bill[trade.goods] - stock, 0.0f);
-    return (lack + WEIGHT_OF_ROOM * (Capacity()[trade.goods] - stock + 1)) / DailyYield(trade.role);
+    const float capacity = Capacity()[trade.goods];
+    const float lack = std::max(std::min(bill[trade.goods], capacity) - stock, 0.0f);
+    return (lack + WEIGHT_OF_ROOM * (capacity - stock + 1)) / DailyYield(trade.role);
 }
 
 } // namespace
@@ -69,7 +72,7 @@ Foreman::Foreman(const ResourceStruct& bill) : handsLeft(Population())
     Reserve(Role::Worker, Captain::WorkersWanted());
     Reserve(Role::Digger, HeapBeingCleared() ? 1 + Population() / PEOPLE_PER_DIGGER : 0);
     Reserve(Role::Sniper, Captain::SnipersWanted());
-    Reserve(Role::Blacksmith, Captain::BlacksmithsWanted());
+    Reserve(Role::Blacksmith, Captain::BlacksmithsWanted(Stock().scrap - bill.scrap - RepairBill().scrap));
 
     ResourceStruct everything = RepairBill();
     everything.AddResources(bill);
