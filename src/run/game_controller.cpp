@@ -93,10 +93,12 @@ void GameController::ContinueAfterBreach()
     GameDatabaseInterface::Instance()->SaveGame();
 }
 
-void GameController::RestartGame()
+bool GameController::RestartGame()
 {
-    if (GameDatabaseInterface::Instance()->RestartGame())
-        UnpauseGame(true);
+    if (!GameDatabaseInterface::Instance()->RestartGame())
+        return false;
+    UnpauseGame(true);
+    return true;
 }
 
 void GameController::ReturnToMenu()

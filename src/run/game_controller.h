@@ -30,8 +30,8 @@ public:
     void GameOver();
     /// Takes an ended run on to the next morning, at a lower difficulty and with food in store.
     void ContinueAfterBreach();
-    /// Deletes the slot and leaves for the tutorial.
-    void RestartGame();
+    /// Deletes the slot and leaves for the tutorial. False if the slot could not be deleted.
+    bool RestartGame();
     /// Saves and leaves. The first time that save fails, a run that is not over goes on instead.
     void ReturnToMenu();
 

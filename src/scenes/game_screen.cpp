@@ -66,7 +66,6 @@ struct GameScreen {
 
     TopBarController& topBar = ui.AddNamed<TopBarController>("topBar");
     BottomBarController& bottomBar = ui.AddNamed<BottomBarController>("bottomBar");
-    NotificationManager& notifications = ui.Add<NotificationManager>();
 
     SkillsInfoController& skillInfo = AddClosed<SkillsInfoController>("skillInfo");
     TacticalPackageInfoMenuController& crateInfo = AddClosed<TacticalPackageInfoMenuController>("crateInfo");
@@ -74,6 +73,8 @@ struct GameScreen {
     PopUpMenuController& popup = AddClosed<PopUpMenuController>("popup");
     PauseMenuController& pauseMenu = AddClosed<PauseMenuController>("pauseMenu");
     GameOverMenuController& gameOverMenu = AddClosed<GameOverMenuController>("gameOverMenu");
+
+    NotificationManager& notifications = ui.Add<NotificationManager>();
 };
 
 void BindBottomBar(const GameScreen& screen)

@@ -162,9 +162,10 @@ bool Archive::Null(bool isNull)
 
 bool Archive::BeginObject()
 {
+    // A link may be empty. An entry of a list may not: it would come to life with none of its checks made.
     if (output)
         *output += '{';
-    else if (input->is_null() && kind == Kind::Record)
+    else if (input->is_null() && kind == Kind::Record && !label.empty())
         return false;
     else if (!input->is_object())
         Fail("must be an object");

@@ -31,7 +31,9 @@ void Notification::Initialise(float duration)
 
 void Notification::FadeIn()
 {
-    fading = StartRoutine(Animation::OpacityFade(this, FADE_IN));
+    // In a pause the fade would never begin, and a save that fails as the run ends would go untold.
+    if (Time::Scale() > 0)
+        fading = StartRoutine(Animation::OpacityFade(this, FADE_IN));
 }
 
 void Notification::FadeOut()
@@ -45,7 +47,10 @@ void Notification::FadeOut()
 void Notification::LerpToYPos(float targetYPos)
 {
     sliding.Stop();
-    sliding = StartRoutine(Animation::Animate(this, position, {position.x, targetYPos}, {.animationCurve = MOVE}));
+    if (Time::Scale() > 0)
+        sliding = StartRoutine(Animation::Animate(this, position, {position.x, targetYPos}, {.animationCurve = MOVE}));
+    else
+        SetYPos(targetYPos);
 }
 
 void Notification::KillNotification()

@@ -63,8 +63,8 @@ void GameOverMenuController::Continue()
 
 void GameOverMenuController::OnRestartButtonPressed()
 {
-    GameController::Instance()->RestartGame();
-    GameUIController::Instance()->HideGameOverMenu();
+    if (GameController::Instance()->RestartGame())
+        GameUIController::Instance()->HideGameOverMenu();
 }
 
 } // namespace corvane
