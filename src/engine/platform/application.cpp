@@ -8,6 +8,9 @@
 #include "engine/ui/canvas.h"
 
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <chrono>
 #include <map>
@@ -53,6 +56,10 @@ Application::~Application() = default;
 
 Window& Application::OpenWindow()
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never gives back a little of what it takes as it starts.
+    const __lsan::ScopedDisabler ignoreLeaks;
+#endif
     if (!window)
         window = std::make_unique<Window>(options.title, options.size, options.headless);
     return *window;

@@ -8,14 +8,6 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
-#ifdef __SANITIZE_ADDRESS__
-/// The OpenGL driver keeps a little for good, and has been unloaded by the time that leaks are counted.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:<unknown module>\nleak:libdbus\nleak:libX11\n";
-}
-#endif
-
 namespace corvane::engine {
 
 namespace {
