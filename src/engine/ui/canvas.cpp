@@ -77,10 +77,11 @@ void Canvas::Continue(const Touch& touch, Hold& hold)
     Widget* widget = hold.widget;
     if (!widget)
         return;
-    // What has been covered since the press, by an overlay or the loading screen, must not fire beneath it.
-    const auto isCovered = [&] { return !widget->followsDrags && WidgetAt(hold.start) != widget; };
+    // A widget must not fire if the finger has slid off it, or beneath an overlay that has covered it since the press.
+    const Vec2 pixel = touch.isDrag ? touch.position : hold.start;
+    const auto isMissed = [&] { return !widget->followsDrags && WidgetAt(pixel) != widget; };
     const bool ends = touch.phase == Touch::Phase::Ended;
-    if (!widget->IsActive() || touch.phase == Touch::Phase::Cancelled || (ends && isCovered())) {
+    if (!widget->IsActive() || touch.phase == Touch::Phase::Cancelled || (ends && isMissed())) {
         hold.widget = nullptr;
         widget->OnPointerCancel();
     } else if (ends) {

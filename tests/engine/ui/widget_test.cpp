@@ -53,6 +53,23 @@ TEST_F(Widgets, AButtonThatIsCoveredWhileHeldDoesNotFire)
     EXPECT_EQ(button.GetState(), TouchButton::ButtonState::Normal);
 }
 
+TEST_F(Widgets, AButtonFiresOnlyIfTheFingerLiftsOnIt)
+{
+    auto& button = canvas.Put<TouchButton>("button", Placement::Top(400));
+    int presses = 0;
+    button.onPress.Add(&button, [&] { ++presses; });
+
+    Press({100, 100});
+    Move({100, 900});
+    Release();
+    EXPECT_EQ(presses, 0);
+
+    Press({100, 100});
+    Move({300, 100});
+    Release();
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(Widgets, ATextFieldCountsAndDeletesWholeCharacters)
 {
     auto& field = canvas.Add<TextField>(TextStyle(), 4);
