@@ -50,6 +50,17 @@ TEST_F(UpgradeMenu, ClosesWithItsConfirmationWhenTheBuildingBurnsDown)
     EXPECT_EQ(StatsManager::Instance()->BuildingsDemolished.currentValue, 0);
 }
 
+TEST_F(UpgradeMenu, LeavesThePauseMenuOpenWhenItsBuildingGoesAsTheRunIsPaused)
+{
+    Building& house = Build("House");
+    Open(house);
+    Controller().PauseGame(false);
+    Buildings().DestroyBuilding(&house, true);
+    Step();
+    EXPECT_FALSE(IsShown("upgradeMenu"));
+    EXPECT_TRUE(IsShown("pauseMenu"));
+}
+
 TEST_F(UpgradeMenu, ADoubleTapBuysNoMoreThanTheStockCovers)
 {
     Build("Workshop");

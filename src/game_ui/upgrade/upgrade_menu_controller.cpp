@@ -4,6 +4,7 @@
 #include "core/kit/resource_cost_box.h"
 #include "defence/walls/wall.h"
 #include "game_ui/game_ui_controller.h"
+#include "game_ui/overlays/pop_up_menu_controller.h"
 #include "game_ui/parts/stepper.h"
 #include "game_ui/theme/building_menus_theme.h"
 #include "game_ui/upgrade/bullet_section_cell.h"
@@ -69,8 +70,11 @@ void UpgradeMenuController::OnStart()
 
 void UpgradeMenuController::OnLateUpdate()
 {
-    if (hasFocus && !Focus())
-        GameUIController::Instance()->ToggleUpgradeMenu(nullptr);
+    if (!hasFocus || Focus())
+        return;
+    // Closing every menu would take a pause menu with it, and leave no way to resume.
+    GameUIController::Instance()->HideMenu({PopUpMenuController::Instance(), this});
+    SetBuildingInFocus(nullptr);
 }
 
 Building* UpgradeMenuController::Focus() const
