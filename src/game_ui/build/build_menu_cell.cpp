@@ -30,7 +30,7 @@ BuildMenuCell::BuildMenuCell(const BuildingTemplate* building)
 void BuildMenuCell::BuildFooter()
 {
     Stack& footer = AppendRow(Contents(), Theme::Tall(Theme::TOUCH_TARGET), 0);
-    Stack& cost = AppendRow(footer, COST, Theme::GAP_S, Align::Centre);
+    Stack& cost = AppendRow(footer, COST, COST_GAP, Align::Centre);
     AppendIcon(cost, ResourceAccess::RESOURCE_ICONS[Resource::WOOD], COST_ICON);
     costLabel = &cost.Append<Label>("costLabel", {}, "", Theme::FIGURE);
     constructButton = &footer.Append<Button>("constructButton", Theme::GROW,

@@ -4,14 +4,15 @@
 
 namespace corvane {
 
-Blocker::Blocker(const engine::Placement& noticePlace) : Image(Sprite::Named("ui/card"))
+Blocker::Blocker(const engine::Placement& noticePlace, const engine::TextStyle& reasonStyle)
+    : Image(Sprite::Named("ui/card"))
 {
     using namespace Theme::Blockers;
     colour = SHADE;
     takesTouches = true;
     Stack& notice = Put<Panel>("", noticePlace, NOTICE).Contents();
     AppendIcon(notice, Sprite::Named("icons/lock"), LOCK_SIZE);
-    reasonLabel = &AppendParagraph(notice, "reasonLabel", Theme::GROW, "", TEXT);
+    reasonLabel = &AppendParagraph(notice, "reasonLabel", Theme::GROW, "", reasonStyle);
 }
 
 } // namespace corvane

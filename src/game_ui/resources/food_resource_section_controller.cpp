@@ -7,7 +7,7 @@ namespace corvane {
 
 FoodResourceSectionController::FoodResourceSectionController(Resource food)
     : ResourceSectionController(food, Theme::Stores::FOOD),
-      consumptionText(remarks->Append<Label>("consumptionText", {}, "", Theme::Stores::CONSUMPTION))
+      consumptionText(remarks->Append<Label>("consumptionText", {}, "", Theme::Stores::AMOUNT))
 {
     remarks->Append<Label>("", {}, Text("resources.anHour"), Theme::CAPTION);
 }
@@ -15,6 +15,7 @@ FoodResourceSectionController::FoodResourceSectionController(Resource food)
 void FoodResourceSectionController::SetConsumption(float consumptionPerHour)
 {
     consumptionText.SetText("-" + RoundedText(consumptionPerHour, 2));
+    consumptionText.style.colour = consumptionPerHour > 0 ? Theme::WARNING : Theme::SOFT_INK;
 }
 
 } // namespace corvane

@@ -1,6 +1,5 @@
 #include "game_ui/skills/skills_info_controller.h"
 
-#include "core/constants/global_variables.h"
 #include "core/kit/shadow_string_label.h"
 #include "game_ui/game_ui_controller.h"
 #include "game_ui/skills/skills_menu_controller.h"
@@ -16,7 +15,7 @@ namespace {
 bool CanUnlock(const Skill& skill)
 {
     const SkillSystemManager& skills = *SkillSystemManager::Instance();
-    return !skills.SkillAttained(skill) && (GlobalVariables::GOD_MODE || skills.CanAttain(skill));
+    return !skills.SkillAttained(skill) && skills.CanAttain(skill);
 }
 
 void Unlock(const Skill& skill)

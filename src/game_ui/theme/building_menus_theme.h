@@ -13,7 +13,8 @@ inline constexpr engine::Slot PICTURE = Tall(196);
 inline constexpr engine::Slot NAME_LINE = Tall(56);
 inline constexpr Insets DESCRIPTION_PADDING = Insets::Sides(8);
 inline constexpr engine::Slot COST = Wide(140);
-inline constexpr float COST_ICON = 52;
+inline constexpr float COST_GAP = 4;
+inline constexpr float COST_ICON = 48;
 inline constexpr Insets BUTTON_FACE{4, 8, 4, 8};
 inline const auto NOTICE = Placement::Bottom(108, {12, 0, 12, 16});
 } // namespace Build

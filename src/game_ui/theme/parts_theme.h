@@ -62,7 +62,7 @@ inline const auto SHEET = Placement::At(Anchor::BOTTOM, {WIDTH, 0}, {0, -FOOT});
 inline const Placement TALL_SHEET{Anchor::TOP, Anchor::BOTTOM, {-WIDTH / 2, HEAD}, {WIDTH / 2, -FOOT}};
 inline const auto DIALOG = Placement::At(Anchor::CENTRE, {900, 0});
 inline const auto RIBBON = Placement::At(Anchor::TOP, {536, 112}, {0, -40});
-inline const auto TITLE_PLACE = Placement::Fill({84, 8, 84, 24});
+inline const auto TITLE_PLACE = Placement::Fill({100, 8, 100, 24});
 inline const auto CLOSE = Placement::At(Anchor::TOP_RIGHT, Vec2(TOUCH_TARGET), {-8, -42});
 inline constexpr Insets CLOSE_FACE = Insets::All(8);
 inline constexpr float CLOSE_ICON = 56;

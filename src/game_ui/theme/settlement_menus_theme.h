@@ -58,7 +58,6 @@ inline constexpr engine::Slot NAME_WIDTH = Wide(288);
 inline constexpr float ICON_SIZE = 76;
 inline constexpr engine::Slot METER = Tall(32);
 inline constexpr engine::TextStyle AMOUNT = FIGURE.WithSize(36);
-inline constexpr engine::TextStyle CONSUMPTION = AMOUNT.WithColour(WARNING);
 inline constexpr engine::Slot OUTLOOK = Tall(92);
 inline constexpr float CENSUS_ICON = 56;
 inline constexpr engine::Slot CENSUS = Tall(88);
@@ -85,6 +84,7 @@ inline constexpr engine::Slot SCENE = Tall(360);
 inline constexpr engine::Slot FOUND_PICTURE = Tall(600);
 inline constexpr PanelLook FOUND_MOUNT{"ui/rounded", BAR, Insets::All(GAP_XL), GAP_L};
 inline const auto BLOCKER_NOTICE = Placement::Fill();
+inline constexpr engine::TextStyle BLOCKER_TEXT = MESSAGE.WithColour(CREAM);
 } // namespace Overlays
 
 } // namespace corvane::Theme
