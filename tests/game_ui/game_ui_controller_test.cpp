@@ -1,4 +1,5 @@
 #include "core/touch/world_button.h"
+#include "engine/data/database.h"
 #include "game_ui/screen_test.h"
 #include "world/map/map_data.h"
 
@@ -73,6 +74,16 @@ TEST_F(Menus, StarvationCannotBeContinued)
     EXPECT_TRUE(Controller().IsGameOver);
     EXPECT_TRUE(IsShown("continueBlockerPanel"));
     EXPECT_TRUE(IsEnabled("gameOverMenu/menuButton"));
+}
+
+TEST_F(Menus, ALostRunThatCannotBeRestartedKeepsItsMenu)
+{
+    Controller().GameOver();
+    Step();
+    engine::Database rival(engine::Database::defaultConfiguration);
+    rival.Write([this] { Tap("gameOverMenu/restartButton"); });
+    EXPECT_GT(TakeLogged("could not be saved"), 0);
+    EXPECT_TRUE(IsShown("gameOverMenu"));
 }
 
 TEST_F(Menus, TheHiddenFindShowsItsPicture)

@@ -14,7 +14,7 @@ public:
 
     void SetContinueBlockerActive(bool isActive);
     void Continue();
-    /// Does not ask first.
+    /// Does not ask first. The menu stays if the run cannot be restarted.
     void OnRestartButtonPressed();
 
     /// The scene binds it.
