@@ -9,10 +9,15 @@ class Digger : public DayLabourer {
 public:
     Digger() : DayLabourer(Role::Digger) {}
 
-    void OnTurnNight() override { Work(false); }
+    void OnTurnDay() override { Dig(); }
+    void OnTurnNight() override { Dig(); }
     bool ShouldBeAwake() const override { return true; }
 
     int rubbleID = 0;
+
+private:
+    /// With no heap to work at, it hands in its shovel at the main base.
+    void Dig();
 };
 
 } // namespace corvane

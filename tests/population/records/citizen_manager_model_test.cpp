@@ -124,6 +124,22 @@ TEST_F(StoredPeople, WhoeverHasABedWorkplaceOrStepThatDoesNotExistComesBackWitho
     RunFor(20);
 }
 
+TEST_F(StoredPeople, ADiggerWhoseHeapDoesNotExistHandsInItsShovelAndStaysOn)
+{
+    Prosper();
+    StartDigging();
+    RunFor(5);
+    const int population = People().GetCitizenCount();
+    const int shovels = Inventory().GetToolStock(Tool::SHOVEL);
+
+    LoadEdited([](SaveFileModel& slot) { StoredAs(slot, "Digger").buildingID = 99; });
+
+    EXPECT_EQ(People().GetDiggerCount(), 1);
+    EXPECT_TRUE(RunUntil([] { return People().GetDiggerCount() == 0; }, 10));
+    EXPECT_EQ(People().GetCitizenCount(), population);
+    EXPECT_EQ(Inventory().GetToolStock(Tool::SHOVEL), shovels + 1);
+}
+
 TEST(PopulationRecord, RefusesWhatNoGameCouldHaveWritten)
 {
     for (const char* body : {R"({"unassignedCitizens": -1})", R"({"citizens": [{"xPos": 1e30}]})",
