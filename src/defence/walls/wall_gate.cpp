@@ -3,13 +3,17 @@
 #include "core/time/time_controller.h"
 #include "defence/walls/wall_view.h"
 #include "defence/zombies/zombie_manager.h"
+#include "engine/navigation/obstacle.h"
 #include "population/roster/citizen_manager.h"
+#include "world/map/map_data.h"
 
 namespace corvane {
 
 namespace {
 
 constexpr float SECONDS_TO_CHANGE = 1;
+/// World units to either side of the road.
+constexpr float GATEWAY_HALF_WIDTH = 0.08f;
 
 bool IsAnybodyOutside()
 {
@@ -17,6 +21,15 @@ bool IsAnybodyOutside()
 }
 
 } // namespace
+
+WallGate::WallGate() : Wall(WallLocation::LEFT, "WallGate")
+{
+    // Paths to the gate end outside, and from the far corners the shortest would cut through the wall.
+    const Rect ground = GetBounds().Moved(-position);
+    const float road = MapData::Get().gatePos.y - position.y;
+    Add<engine::Obstacle>(engine::Obstacle::Box({{ground.min.x, road + GATEWAY_HALF_WIDTH}, ground.max}));
+    Add<engine::Obstacle>(engine::Obstacle::Box({ground.min, {ground.max.x, road - GATEWAY_HALF_WIDTH}}));
+}
 
 void WallGate::OnStart()
 {

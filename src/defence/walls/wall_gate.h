@@ -8,7 +8,7 @@ namespace corvane {
 /// is in. It only shows this: nobody is ever kept out by it.
 class WallGate : public Wall {
 public:
-    WallGate() : Wall(WallLocation::LEFT, "WallGate") {}
+    WallGate();
 
     void UpdateWallSprite() override;
     void OpenWallSprite() { DoChangeStateAnimation({.isOpen = true, .isBroken = IsWeak()}); }

@@ -28,6 +28,11 @@ std::vector<Vec2> Obstacle::Diamond(Vec2 size)
     return {{half.x, 0}, {0, half.y}, {-half.x, 0}, {0, -half.y}};
 }
 
+std::vector<Vec2> Obstacle::Box(const Rect& box)
+{
+    return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+}
+
 std::vector<Vec2> Obstacle::FindPath(Vec2 from, Vec2 to)
 {
     static PathFinder pathFinder;

@@ -17,6 +17,7 @@ public:
 
     /// The outline of a footprint that has a corner towards the viewer.
     static std::vector<Vec2> Diamond(Vec2 size);
+    static std::vector<Vec2> Box(const Rect& box);
     /// The way from `from` to `to` among the obstacles of the scene, as PathFinder::Find gives it.
     static std::vector<Vec2> FindPath(Vec2 from, Vec2 to);
 

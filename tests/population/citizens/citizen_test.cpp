@@ -59,6 +59,20 @@ TEST_F(Citizens, EveryPlotOfAFullMapIsReachedRoundTheOtherBuildingsAndInsideTheW
     }
 }
 
+TEST_F(Citizens, FromTheFarCornersTheWayOutLeadsThroughTheGatewayAndNotThroughTheWall)
+{
+    Prosper();
+    const Rect wall = Buildings().gate->GetBounds();
+    for (const Vec2 corner : {Vec2{-1.1f, 1}, Vec2{-1.1f, -1}}) {
+        Citizen& walker = Train(Role::Scavenger);
+        walker.SetWorldPosition(corner);
+        walker.GoToGate(true, {});
+        ASSERT_TRUE(RunUntil([&] { return wall.Contains(walker.position); }, 10));
+        EXPECT_NEAR(walker.position.y, Buildings().gatePos.y, 0.1f);
+        People().RemoveCitizen(&walker);
+    }
+}
+
 TEST_F(Citizens, ALumberjackIsSeenToGoOutChopCarryAndDeliver)
 {
     auto& lumberjack = First<Lumberjack>(Role::Lumberjack);
