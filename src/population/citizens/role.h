@@ -23,17 +23,16 @@ struct RoleInfo {
     std::string_view figure;
     /// Taken from the stock while someone has the role.
     std::optional<Tool> tool;
-    bool passesGate = false;
 };
 
 /// In the order of `Role`.
 inline constexpr std::array<RoleInfo, 10> ROLES = {{
     {Role::Worker, "Worker", "worker", "role.worker", "figures/worker", Tool::SAW},
     {Role::Farmer, "Farmer", "farmer", "role.farmer", "figures/farmer", Tool::HOE},
-    {Role::Lumberjack, "Lumberjack", "lumberjack", "role.lumberjack", "figures/lumberjack", Tool::AXE, true},
+    {Role::Lumberjack, "Lumberjack", "lumberjack", "role.lumberjack", "figures/lumberjack", Tool::AXE},
     {Role::Miner, "Miner", "miner", "role.miner", "figures/miner", Tool::PICKAXE},
-    {Role::Hunter, "Hunter", "hunter", "role.hunter", "figures/hunter", Tool::BOW, true},
-    {Role::Scavenger, "Scavenger", "scavenger", "role.scavenger", "figures/scavenger", std::nullopt, true},
+    {Role::Hunter, "Hunter", "hunter", "role.hunter", "figures/hunter", Tool::BOW},
+    {Role::Scavenger, "Scavenger", "scavenger", "role.scavenger", "figures/scavenger", std::nullopt},
     {Role::Blacksmith, "Blacksmith", "blacksmith", "role.blacksmith", "figures/blacksmith", Tool::HAMMER},
     {Role::Digger, "Digger", "digger", "role.digger", "figures/digger", Tool::SHOVEL},
     {Role::Sniper, "Sniper", "sniper", "role.sniper", "figures/sniper", Tool::RIFLE},
