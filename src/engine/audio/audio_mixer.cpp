@@ -120,8 +120,8 @@ void AudioMixer::Weigh(Channel& channel) const
     const AudioSource& source = *channel.source;
     const Hearing hearing = HearFromCamera(source);
     channel.pan = hearing.pan;
-    channel.gain = source.GetVolume() * hearing.gain * ToGain(groupDecibels.at(source.group)) *
-                   ToGain(masterDecibels) * ToGain(makeUpDecibels);
+    channel.gain = source.GetVolume() * hearing.gain * ToGain(groupDecibels.at(source.group)) * ToGain(masterDecibels) *
+                   ToGain(makeUpDecibels);
 
     if (channel.gain <= 0 || channel.delay > 0 || Speed(source) == 0)
         channel.priority = 0;

@@ -1,7 +1,7 @@
 #include "engine/graphics/line_renderer.h"
 
 #include "engine/graphics/camera.h"
-#include "engine/graphics/painter.h"
+#include "engine/graphics/rendering/painter.h"
 
 namespace corvane::engine {
 

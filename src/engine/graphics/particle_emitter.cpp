@@ -2,7 +2,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/painter.h"
+#include "engine/graphics/rendering/painter.h"
 #include "engine/math/random.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"

@@ -1,6 +1,6 @@
 #include "engine/graphics/sprite_renderer.h"
 
-#include "engine/graphics/painter.h"
+#include "engine/graphics/rendering/painter.h"
 #include "engine/scene/time.h"
 
 namespace corvane::engine {

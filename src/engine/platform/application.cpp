@@ -1,16 +1,13 @@
 #include "engine/platform/application.h"
 
 #include "engine/graphics/camera.h"
-#include "engine/graphics/world_renderer.h"
+#include "engine/graphics/rendering/world_renderer.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/ui/canvas.h"
 
 #include <SDL.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <chrono>
 #include <map>
@@ -56,10 +53,6 @@ Application::~Application() = default;
 
 Window& Application::OpenWindow()
 {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver never gives back a little of what it takes as it starts.
-    const __lsan::ScopedDisabler ignoreLeaks;
-#endif
     if (!window)
         window = std::make_unique<Window>(options.title, options.size, options.headless);
     return *window;

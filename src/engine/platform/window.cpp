@@ -7,6 +7,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#ifdef __SANITIZE_ADDRESS__
+/// SDL talks to the desktop through D-Bus, which leaks a little when there is no desktop to answer.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libdbus";
+}
+#endif
 
 namespace corvane::engine {
 
@@ -62,6 +73,14 @@ Window::Video::Video(bool offScreen)
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+}
+
+Window::~Window()
+{
+#ifdef __SANITIZE_ADDRESS__
+    // Once the graphics driver is unloaded, all that it kept would pass for a leak. This replaces the check at exit.
+    __lsan_do_leak_check();
+#endif
 }
 
 Window::Video::~Video()

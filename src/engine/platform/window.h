@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/painter.h"
+#include "engine/graphics/rendering/painter.h"
 
 #include <filesystem>
 
@@ -13,6 +13,7 @@ class Window {
 public:
     /// A size of zero picks the default, or less on a small desktop. Throws std::runtime_error.
     Window(const std::string& title, glm::ivec2 size, bool offScreen);
+    ~Window();
 
     void SetIcon(Sprite icon);
     /// In pixels.

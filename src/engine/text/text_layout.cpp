@@ -1,6 +1,6 @@
 #include "engine/text/text_layout.h"
 
-#include "engine/graphics/painter.h"
+#include "engine/graphics/rendering/painter.h"
 #include "engine/text/font.h"
 #include "engine/text/locale.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/graphics/atlas/sprite_library.h"
-#include "engine/graphics/painter.h"
+#include "engine/graphics/rendering/painter.h"
 
 namespace corvane::engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/widget.h"
 
-#include "engine/graphics/painter.h"
+#include "engine/graphics/rendering/painter.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 

@@ -49,7 +49,8 @@ void FireEffect::Style::Properties(Archive& archive)
 }
 
 FireEffect::FireEffect(const Style& style, float secondsLeft)
-    : style(style), progress(Clamp01(1 - secondsLeft / BURN_SECONDS)),
+    : style(style),
+      progress(Clamp01(1 - secondsLeft / BURN_SECONDS)),
       light(Add<engine::Light>(style.lightColour, style.lightRadius))
 {
     for (const Tongue& tongue : style.tongues) {

@@ -2,7 +2,7 @@
 
 #include "core/constants/layers.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/painter.h"
+#include "engine/graphics/rendering/painter.h"
 #include "world/map/map_data.h"
 #include "world/scenery/land_look.h"
 #include "world/scenery/scenery_data.h"

@@ -1,7 +1,7 @@
 #include "world/scenery/seasonal_art.h"
 
 #include "engine/data/archive.h"
-#include "engine/graphics/painter.h"
+#include "engine/graphics/rendering/painter.h"
 #include "world/seasons/seasons_controller.h"
 
 namespace corvane {

@@ -25,7 +25,8 @@ Vec2 SpriteSlider::TrackSize()
 }
 
 SpriteSlider::SpriteSlider(Colour fillColour, const Curve& lerpRate, float maxValue)
-    : lerpRate(lerpRate), maxValue{std::max(maxValue, MIN_MAX_VALUE)},
+    : lerpRate(lerpRate),
+      maxValue{std::max(maxValue, MIN_MAX_VALUE)},
       trackSprite(Add<engine::SpriteRenderer>(Sprite::Named(TRACK), Overlay::BAR_LAYER)),
       fillSprite(Add<engine::SpriteRenderer>(Sprite::Named(FILL), Overlay::BAR_LAYER))
 {

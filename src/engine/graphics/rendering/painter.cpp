@@ -1,4 +1,4 @@
-#include "engine/graphics/painter.h"
+#include "engine/graphics/rendering/painter.h"
 
 #include "engine/graphics/atlas/sprite_library.h"
 #include "engine/math/curve.h"

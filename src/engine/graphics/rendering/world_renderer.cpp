@@ -1,8 +1,8 @@
-#include "engine/graphics/world_renderer.h"
+#include "engine/graphics/rendering/world_renderer.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
-#include "engine/graphics/painter.h"
+#include "engine/graphics/rendering/painter.h"
 #include "engine/platform/screen.h"
 
 #include <algorithm>
