@@ -7,6 +7,7 @@ const { sum } = require('./chronicle');
 
 const LOW_WALL_HEALTH = 500;
 const LAST_IDLE_DAY = 15;
+const LARGEST_HORDE = 1000;
 const WINTER = { first: 37, last: 48 };
 /** A winter is lean if the stores fall below this many days of food. */
 const LEAN_FOOD_DAYS = 1;
@@ -20,10 +21,9 @@ const range = numbers => `${Math.min(...numbers)} to ${Math.max(...numbers)}`;
 
 function printDiary(game) {
     console.log(`Seed ${game.seed}`);
-    for (const { roles, wallLevels, foodDays, ...figures } of game.days) {
-        const crews = Object.entries(roles).sort().map(([role, count]) => role.slice(0, 2) + count);
-        const line = Object.entries(figures).map(entry => entry.join(' '));
-        console.log([...line, `food ${foodDays.toFixed(1)}`, `walls ${wallLevels.join('')}`, crews.join(' ')].join(', '));
+    for (const { roles, ...day } of game.days) {
+        const figures = Object.entries({ ...day, foodDays: day.foodDays.toFixed(1) });
+        console.log([...figures, ...Object.entries(roles).sort()].map(entry => entry.join(' ')).join(', '));
     }
 }
 
@@ -36,7 +36,7 @@ function printGames(games) {
         skills: game.today.skills,
         'weakest wall': lowest(game.days, 'weakestWall'),
         'on day': game.days.find(day => day.weakestWall === lowest(game.days, 'weakestWall')).day,
-        'winter food': Number(lowest(winterOf(game), 'foodDays').toFixed(1)),
+        'winter food': winterOf(game).length > 0 ? Number(lowest(winterOf(game), 'foodDays').toFixed(2)) : '-',
         'hungry hours': sum(game.days.map(day => day.hungryHours)),
         deaths: game.today.deaths,
         'buying days': buyingDays(game).length,
@@ -55,7 +55,10 @@ function soundness(games) {
     const errors = complaints.filter(line => !line.startsWith('[warning]') && !NO_BED.test(line));
     const stuck = games.flatMap(game => [...game.stuck]);
     [...complaints, ...stuck].forEach(line => console.log(line));
-    return [[errors.length === 0, `${errors.length} kinds of error logged`], [stuck.length === 0, `${stuck.length} stuck`]];
+    return [
+        [errors.length === 0, `${errors.length} kinds of error logged`],
+        [stuck.length === 0, `${stuck.length} stuck`],
+    ];
 }
 
 function judgeSweep(idleGames, games) {
@@ -78,9 +81,11 @@ function judgeYear(game) {
     const short = Object.keys(buildings).filter(kind => game.levels[kind] !== buildings[kind].levels.length - 1);
     const earned = Object.keys(game.achievements).filter(id => game.achievements[id] >= 1);
     console.log(`${game.reloads} reloads; continued on days: ${game.continues.join(', ') || 'none'}`);
-    console.log(`last purchase on day ${buyingDays(game).at(-1).day}; ${earned.length} achievements: ${earned.join(', ')}`);
+    console.log(`last purchase on day ${buyingDays(game).at(-1).day}`);
+    console.log(`${earned.length} achievements: ${earned.join(', ')}`);
     return judge([
-        [!game.hasStarved, `played until day ${game.today.day}, with a last horde of ${game.today.horde}`],
+        [!game.hasStarved, `played until day ${game.today.day}`],
+        [game.today.horde <= LARGEST_HORDE, `a last horde of ${game.today.horde}`],
         [short.length === 0, `kinds of building that never reached their top level: ${short.join(', ') || 'none'}`],
         [game.today.skills === skills.length, `${game.today.skills} of ${skills.length} skills attained`],
         ...soundness([game]),

@@ -53,10 +53,10 @@ ResourceStruct InRawMaterials(ResourceStruct cost)
 }
 
 /// Scrap is the slowest to gather, so stone that nothing is waiting for is better turned into it.
-void TurnSpareStoneIntoScrap(const ResourceStruct& bill)
+void TurnSpareStoneIntoScrap(int stoneSavedFor)
 {
     const ResourceCraftingItem& recipe = RecipeOf(Resource::SCRAP);
-    const int stoneKept = std::min(bill.stone + RepairBill().stone, Capacity().stone - recipe.resourceCostAmount);
+    const int stoneKept = std::min(stoneSavedFor + RepairBill().stone, Capacity().stone - recipe.resourceCostAmount);
     while (Stock().stone - recipe.resourceCostAmount >= stoneKept &&
            Stock().scrap + recipe.amountProduced <= Capacity().scrap && Menus::Craft(Resource::SCRAP)) {
     }
@@ -88,7 +88,7 @@ ResourceStruct Builder::Bill() const
 
 void Builder::Buy() const
 {
-    TurnSpareStoneIntoScrap(Bill());
+    TurnSpareStoneIntoScrap(wishes.empty() ? 0 : wishes.front().cost.stone);
     if (!wishes.empty() && wishes.front().cost.metalSheets > Stock().metalSheets)
         Menus::Craft(Resource::METALSHEETS);
 

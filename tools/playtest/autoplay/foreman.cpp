@@ -21,6 +21,7 @@ constexpr int PEOPLE_PER_DIGGER = 12;
 constexpr int FIRST_HOUR_OF_RETRAINING = 4;
 /// For tools, and for the knives of an emergency.
 constexpr int SPARE_SCRAP_PER_PERSON = 2;
+constexpr int MINERS_FOR_SCRAP_PERCENTAGE = 60;
 /// How much empty room in the stores counts for, against what is lacking.
 constexpr float WEIGHT_OF_ROOM = 0.1f;
 
@@ -77,6 +78,9 @@ Foreman::Foreman(const ResourceStruct& bill) : handsLeft(Population())
     ResourceStruct everything = RepairBill();
     everything.AddResources(bill);
     everything.scrap += Population() * SPARE_SCRAP_PER_PERSON;
+    // Once stone can be turned into scrap, a miner brings in more of it than a scavenger.
+    if (everything.scrap > Stock().scrap && CanEverCraft(RecipeOf(Resource::SCRAP)))
+        Reserve(Role::Miner, handsLeft * MINERS_FOR_SCRAP_PERCENTAGE / 100);
     ShareOutGatherers(everything);
 }
 

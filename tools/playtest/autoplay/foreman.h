@@ -14,7 +14,7 @@ public:
     /// `bill` is what is being saved for.
     explicit Foreman(const ResourceStruct& bill);
 
-    /// Changes at most one person's role.
+    /// Changes at most one person's role. In an emergency that is one more knife fighter.
     void AssignPeople() const;
 
 private:
