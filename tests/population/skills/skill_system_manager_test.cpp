@@ -70,8 +70,8 @@ TEST_F(Skills, APercentageIsCutAndAValueKeepsItsDigits)
     const auto shown = [](float value, Skill::DisplayAs displayAs) {
         return Skill::SkillChange{value, nullptr, "skill.change.accuracy", displayAs}.GetDisplayText();
     };
-    EXPECT_THAT(shown(0.255f, Skill::DisplayAs::PERCENTAGE), testing::EndsWith(" 25%"));
-    EXPECT_THAT(shown(1.5f, Skill::DisplayAs::VALUE), testing::EndsWith(" 1.5"));
+    EXPECT_THAT(shown(0.255f, Skill::DisplayAs::PERCENTAGE), testing::HasSubstr(" 25% "));
+    EXPECT_THAT(shown(1.5f, Skill::DisplayAs::VALUE), testing::HasSubstr(" 1.5 "));
 }
 
 } // namespace
