@@ -4,6 +4,8 @@
 #include "engine/platform/screen.h"
 #include "survey.h"
 
+#include <algorithm>
+
 namespace corvane::playtest {
 
 namespace Input = engine::Input;

@@ -4,6 +4,8 @@
 #include "engine/data/preferences.h"
 #include "engine/platform/screen.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "core/assets/resource_access.h"
 #include "core/kit/theme.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 ResourceCostBox::ResourceCostBox(const Theme::CostLook& look)

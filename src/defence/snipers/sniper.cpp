@@ -5,6 +5,7 @@
 #include "core/text/localisation_manager.h"
 #include "core/time/time_controller.h"
 #include "core/util/animation.h"
+#include "core/util/reversed.h"
 #include "defence/snipers/rifle.h"
 #include "defence/walls/wall.h"
 #include "defence/zombies/zombie.h"
@@ -20,8 +21,6 @@
 #include "settlement/inventory/inventory_manager.h"
 #include "world/audio/audio_manager.h"
 #include "world/effects/effects_and_popups_manager.h"
-
-#include <ranges>
 
 namespace corvane {
 
@@ -203,10 +202,10 @@ Zombie* Sniper::GetZombieToShoot(const Wall* wall)
 {
     if (wall && wall->attackerCount == 0)
         return nullptr;
-    for (const ZombieGroup* group : ZombieManager::Instance()->GetZombieGroups() | std::views::reverse) {
+    for (const ZombieGroup* group : Reversed(ZombieManager::Instance()->GetZombieGroups())) {
         if (group->GetAlertedCount() == 0)
             continue;
-        for (Zombie* zombie : group->GetZombies() | std::views::reverse)
+        for (Zombie* zombie : Reversed(group->GetZombies()))
             if (zombie->GetAlerted() && !zombie->beingSniped && (!wall || zombie->IsTargeting(wall)))
                 return zombie;
     }

@@ -1,12 +1,12 @@
 #include "defence/zombies/zombie_group.h"
 
+#include "core/util/reversed.h"
 #include "defence/records/zombie_model.h"
 #include "defence/zombies/big_zombie.h"
 #include "defence/zombies/zombie_manager.h"
 #include "run/game_controller.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace corvane {
 
@@ -58,7 +58,7 @@ void ZombieGroup::RetreatZombies()
 {
     // From the back, where those that vanish on the spot are cheapest to take out.
     const std::vector<Ref<Zombie>> crowd = zombies;
-    for (Zombie* zombie : crowd | std::views::reverse)
+    for (Zombie* zombie : Reversed(crowd))
         zombie->Retreat();
 }
 

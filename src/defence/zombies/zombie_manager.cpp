@@ -2,6 +2,7 @@
 
 #include "core/time/time_controller.h"
 #include "core/util/list_tools.h"
+#include "core/util/reversed.h"
 #include "defence/walls/wall.h"
 #include "defence/zombies/zombie.h"
 #include "defence/zombies/zombie_group.h"
@@ -10,7 +11,6 @@
 #include "settlement/buildings/buildings_manager.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 
 namespace corvane {
@@ -180,8 +180,9 @@ void ZombieManager::SpawnPoolZombies(int difficulty)
 void ZombieManager::SpawnNewHorde(int difficulty)
 {
     std::vector<int> openPaths;
-    for (const HordePath& path : data.definedHordePaths | std::views::filter(IsOpen))
-        openPaths.push_back(path.id);
+    for (const HordePath& path : data.definedHordePaths)
+        if (IsOpen(path))
+            openPaths.push_back(path.id);
     if (openPaths.empty())
         throw std::runtime_error("No horde path is open");
 
@@ -243,7 +244,7 @@ void ZombieManager::KillAllZombies()
     StopHorde();
     // From the back, where each is cheapest to take out of its group.
     const std::vector<Zombie*> zombies = GetAllZombies();
-    for (Zombie* zombie : zombies | std::views::reverse)
+    for (Zombie* zombie : Reversed(zombies))
         zombie->KillZombie(false);
 }
 

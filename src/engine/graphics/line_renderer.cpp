@@ -3,6 +3,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/rendering/painter.h"
 
+#include <algorithm>
+
 namespace corvane::engine {
 
 namespace {

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+#include <algorithm>
 #endif
 
 #ifdef __SANITIZE_ADDRESS__

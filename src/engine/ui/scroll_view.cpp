@@ -4,6 +4,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
+#include <algorithm>
+
 namespace corvane::engine {
 
 namespace {

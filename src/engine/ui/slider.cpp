@@ -3,6 +3,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
+#include <algorithm>
+
 namespace corvane::engine {
 
 Slider::Slider(const Look& look)

@@ -2,6 +2,8 @@
 
 #include "engine/ui/scroll_view.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 CraftMenuView::CraftMenuView()

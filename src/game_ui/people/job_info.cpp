@@ -5,6 +5,8 @@
 #include "game_ui/theme/settlement_menus_theme.h"
 #include "population/roles/worker.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {

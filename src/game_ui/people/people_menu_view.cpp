@@ -4,6 +4,8 @@
 #include "engine/ui/grid.h"
 #include "game_ui/theme/settlement_menus_theme.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 using namespace Theme::People;

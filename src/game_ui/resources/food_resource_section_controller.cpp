@@ -14,7 +14,7 @@ FoodResourceSectionController::FoodResourceSectionController(Resource food)
 
 void FoodResourceSectionController::SetConsumption(float consumptionPerHour)
 {
-    consumptionText.SetText((consumptionPerHour > 0 ? "-" : "") + RoundedText(consumptionPerHour, 2));
+    consumptionText.SetText("-" + RoundedText(consumptionPerHour, 2));
     consumptionText.style.colour = consumptionPerHour > 0 ? Theme::WARNING : Theme::SOFT_INK;
 }
 

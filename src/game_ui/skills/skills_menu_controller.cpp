@@ -8,6 +8,8 @@
 #include "population/skills/skill_system_manager.h"
 #include "population/skills/skill_tree.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 using namespace Theme::Skills;

@@ -6,6 +6,8 @@
 #include "menu/theme/main_menu_theme.h"
 #include "run/achievements/games_service_manager.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 using SocialButton = WebOpener::SocialButton;

@@ -5,6 +5,8 @@
 #include "game_ui/parts/panel.h"
 #include "menu/theme/main_menu_theme.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 using namespace Theme::Settings;

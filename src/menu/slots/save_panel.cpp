@@ -8,6 +8,8 @@
 #include "run/saves/menu_database_interface.h"
 #include "settlement/buildings/building_template.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 using namespace Theme::Slots;

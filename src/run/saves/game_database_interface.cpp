@@ -11,6 +11,8 @@
 #include "run/saves/new_game.h"
 #include "run/saves/save_file_model.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 using namespace GameStartInfo;

@@ -2,6 +2,8 @@
 
 #include "engine/data/archive.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {

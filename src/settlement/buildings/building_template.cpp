@@ -5,6 +5,8 @@
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/inventory/inventory_manager.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 void BuildingTemplate::Properties(Archive& archive)

@@ -23,6 +23,8 @@
 #include "world/effects/effects_and_popups_manager.h"
 #include "world/map/map_data.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {

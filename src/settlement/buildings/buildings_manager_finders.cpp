@@ -2,6 +2,7 @@
 
 #include "core/constants/layers.h"
 #include "core/util/list_tools.h"
+#include "core/util/reversed.h"
 #include "defence/snipers/tower.h"
 #include "defence/walls/wall.h"
 #include "defence/zombies/zombie.h"
@@ -16,7 +17,7 @@
 #include "settlement/workplaces/mine.h"
 #include "settlement/workplaces/rubble.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace corvane {
 
@@ -154,7 +155,7 @@ JobLocation* BuildingsManager::GetDiggerJobLocation() const
 JobLocation* BuildingsManager::GetMostDamagedWall() const
 {
     const auto needsRepair = [](const Wall* wall) { return wall->level > 0 && wall->GetRepairRequired() > 0; };
-    return BestWhere(walls | std::views::reverse, needsRepair, &Wall::GetRepairRequired);
+    return BestWhere(Reversed(walls), needsRepair, &Wall::GetRepairRequired);
 }
 
 SnipingLocation* BuildingsManager::GetSniperJobLocation(Sniper& sniper) const
@@ -227,7 +228,7 @@ void BuildingsManager::IncrementKFTargetOfLowestKFWall()
 {
     const auto isAny = [](const Wall*) { return true; };
     const auto lack = [](const Wall* wall) { return -wall->knifeFighterTarget; };
-    if (Wall* wall = BestWhere(builtWalls | std::views::reverse, isAny, lack))
+    if (Wall* wall = BestWhere(Reversed(builtWalls), isAny, lack))
         IncrementKnifeFighterTarget(*wall);
 }
 

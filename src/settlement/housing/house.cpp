@@ -3,11 +3,10 @@
 #include "core/text/localisation_manager.h"
 #include "core/text/notifications.h"
 #include "core/util/list_tools.h"
+#include "core/util/reversed.h"
 #include "population/citizens/citizen.h"
 #include "population/roster/citizen_manager.h"
 #include "settlement/buildings/building_details.h"
-
-#include <ranges>
 
 namespace corvane {
 
@@ -53,7 +52,7 @@ Vec2 House::GetSleepingPosition() const
 void House::OnNewLevel()
 {
     const auto sleepers = currentSleepingCitizens;
-    for (Citizen* sleeper : sleepers | std::views::reverse)
+    for (Citizen* sleeper : Reversed(sleepers))
         if (sleeper)
             sleeper->RecalculateSleepLocation();
 }

@@ -6,6 +6,8 @@
 #include <glm/gtc/noise.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {

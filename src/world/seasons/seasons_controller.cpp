@@ -8,6 +8,8 @@
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/workplaces/rubble.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 using namespace GlobalVariables;

@@ -4,6 +4,8 @@
 #include "engine/data/archive.h"
 #include "world/weather/weather_controller.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 WeatherEventModel::WeatherEventModel(const ActiveWeatherEvent& event)

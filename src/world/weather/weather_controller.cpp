@@ -11,6 +11,8 @@
 #include "world/weather/sky.h"
 #include "world/weather/weather_data.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {

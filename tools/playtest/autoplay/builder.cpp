@@ -7,8 +7,8 @@
 #include "settlement/buildings/building_in_construction.h"
 #include "settlement/workplaces/rubble.h"
 
+#include <algorithm>
 #include <map>
-#include <ranges>
 #include <set>
 
 namespace corvane::playtest {
@@ -81,7 +81,7 @@ Builder::Builder()
 ResourceStruct Builder::Bill() const
 {
     ResourceStruct bill;
-    for (const Wish& wish : wishes | std::views::take(WISHES_SAVED_FOR))
+    for (const Wish& wish : std::span(wishes).first(std::min<std::size_t>(wishes.size(), WISHES_SAVED_FOR)))
         bill.AddResources(wish.cost);
     return InRawMaterials(bill);
 }

@@ -7,6 +7,8 @@
 #include "defence/zombies/zombie_manager.h"
 #include "run/game_controller.h"
 
+#include <algorithm>
+
 namespace corvane::playtest::Captain {
 
 using namespace Town;

@@ -8,7 +8,7 @@
 #include "core/time/time_controller.h"
 #include "settlement/inventory/inventory_manager.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace corvane::playtest {
 
@@ -114,7 +114,10 @@ void Foreman::ShareOutGatherers(const ResourceStruct& bill)
     std::ranges::transform(GATHERERS, behind.begin(), [&](const Trade& trade) { return DaysBehind(trade, bill); });
     while (handsLeft > 0) {
         const auto daysEach = [&](std::size_t trade) { return behind[trade] / (hands[trade] + 1); };
-        const std::size_t trade = std::ranges::max(std::views::iota(std::size_t{0}, GATHERERS.size()), {}, daysEach);
+        std::size_t trade = 0;
+        for (std::size_t other = 1; other < GATHERERS.size(); ++other)
+            if (daysEach(other) > daysEach(trade))
+                trade = other;
         const int handsBefore = handsLeft;
         Reserve(GATHERERS[trade].role, 1);
         ++hands[trade];

@@ -7,6 +7,8 @@
 #include "settlement/workplaces/rubble.h"
 #include "world/seasons/seasons_controller.h"
 
+#include <algorithm>
+
 namespace corvane::playtest::Town {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "menu/tutorial/menus/tutorial_people_menu_controller.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 void TutorialPeopleMenuController::RefreshCountLabels(int unassigned, std::initializer_list<Role> assigned)
