@@ -6,7 +6,9 @@ const { LOW_WALL_HEALTH } = require('./report');
 
 const WIDTH = 760;
 const PANEL = { left: 56, right: 16, top: 32, bottom: 30, height: 210 };
-const COLOURS = { paper: '#FBF6EA', ink: '#3A3028', grid: '#DDD3BF', winter: '#E1EAF2', line: '#2F6B5E', mark: '#C2412D' };
+const COLOURS = {
+    paper: '#FBF6EA', ink: '#3A3028', grid: '#DDD3BF', winter: '#E1EAF2', line: '#2F6B5E', mark: '#C2412D',
+};
 const YEAR = { days: 50, winterFrom: 36.5, winterTo: 48.7 };
 
 const POPULATION = [{ figure: 'population', title: 'Population' }];
@@ -62,8 +64,9 @@ function panel(games, { figure, title, mark }, index) {
 
 function writePlot(file, games, panels) {
     const size = `width="${WIDTH}" height="${panels.length * PANEL.height}"`;
+    const type = `font-family="sans-serif" font-size="12" fill="${COLOURS.ink}"`;
     fs.writeFileSync(file, [
-        `<svg xmlns="http://www.w3.org/2000/svg" ${size} font-family="sans-serif" font-size="12" fill="${COLOURS.ink}">`,
+        `<svg xmlns="http://www.w3.org/2000/svg" ${size} ${type}>`,
         `<rect ${size} fill="${COLOURS.paper}"/>`,
         ...panels.flatMap((each, index) => panel(games, each, index)),
         '</svg>\n',
