@@ -27,10 +27,13 @@ struct LateNight : StagedGame {
     }
 };
 
-void MeasureRules(benchmark::State& state, StagedGame& staged)
+void MeasureRules(benchmark::State& state, StagedGame& staged, playtest::Autoplayer* player = nullptr)
 {
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (player)
+            player->Act();
         staged.driver.Step();
+    }
     state.counters["zombies"] = static_cast<double>(ZombieManager::Instance()->GetAllZombies().size());
     if (GameController::Instance()->IsGameOver)
         state.SkipWithError("the run ended, so these frames did nothing");
@@ -63,9 +66,9 @@ void RulesOnDay20(benchmark::State& state)
         player.Act();
         staged.driver.Step();
     }
-    MeasureRules(state, staged);
+    MeasureRules(state, staged, &player);
 }
-// One whole day and night, with its eight saves.
+// One whole day and night, with its eight saves and the player's thinking.
 BENCHMARK(RulesOnDay20)->UseRealTime()->Iterations(12 * FRAMES);
 
 void RulesOfWorkingDay(benchmark::State& state)

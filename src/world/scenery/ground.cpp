@@ -20,6 +20,10 @@ constexpr float FOREST_BEGINS_FROM = -0.5f;
 constexpr float FOREST_BEGINS_AT = 0.35f;
 /// In pixels. A narrower mark would only be a speck.
 constexpr float SMALLEST_MARK = 6;
+/// Pixels to a world unit. From further off, thousands of marks are in view, and one kept picture stands in for them.
+constexpr float DISTANT_RESOLUTION = 105;
+
+std::uint64_t editionsSoFar = 0;
 
 } // namespace
 
@@ -47,9 +51,20 @@ void Ground::Lay(const SeasonalArt& art, const GroundColour* tint, const engine:
 
 void Ground::Draw(engine::Painter& painter, const engine::Transform& toScreen) const
 {
-    const Rect view = engine::Camera::Main()->View();
-    DrawBareGround(painter, toScreen, view);
-    DrawMarks(painter, toScreen, view);
+    const auto paint = [&](const engine::Transform& transform, const Rect& area) {
+        DrawBareGround(painter, transform, area);
+        DrawMarks(painter, transform, area);
+    };
+    // A picture of a ground whose colours are changing would be out of date before it was used twice.
+    const bool isChanging = std::exchange(lookLastDrawn, look) != look;
+    if (isChanging)
+        edition = ++editionsSoFar;
+    const Rect land = MapData::Get().gameView.Grown(CELL_SIZE);
+    if (isChanging || toScreen.Magnification() > DISTANT_RESOLUTION)
+        paint(toScreen, engine::Camera::Main()->View());
+    else
+        painter.DrawKept(edition, land, DISTANT_RESOLUTION, toScreen,
+                         [&](const auto& transform) { paint(transform, land); });
 }
 
 void Ground::DrawBareGround(engine::Painter& painter, const engine::Transform& toScreen, const Rect& view) const

@@ -2,13 +2,13 @@
 
 #include "core/engine_names.h"
 #include "engine/graphics/drawable.h"
+#include "world/scenery/land_look.h"
 
 #include <vector>
 
 namespace corvane {
 
 struct GroundColour;
-struct LandLook;
 struct SeasonalArt;
 class Terrain;
 
@@ -45,6 +45,9 @@ private:
     /// Corners go round each cell.
     std::vector<std::array<Knot, 4>> cells;
     std::vector<Mark> marks;
+    mutable std::optional<LandLook> lookLastDrawn;
+    /// Tells the painter one state of the ground from every other.
+    mutable std::uint64_t edition = 0;
 };
 
 } // namespace corvane

@@ -9,6 +9,8 @@ struct LandLook {
     SeasonLook season;
     /// How parched the grass is, from 0 to 1.
     float drought = 0;
+
+    bool operator==(const LandLook&) const = default;
 };
 
 } // namespace corvane

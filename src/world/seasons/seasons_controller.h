@@ -14,6 +14,8 @@ struct SeasonLook {
     float toOpacity = 1;
     /// How much snow lies on the grass and the rubble, from 0 to 1.
     float winter = 0;
+
+    bool operator==(const SeasonLook&) const = default;
 };
 
 /// Takes the land through the fifty-day year. Winter counts only once its fade has completed, and until the fade

@@ -16,6 +16,8 @@ namespace {
 // Sprites are kept under their picture's address, which these can never be.
 constexpr std::uint64_t WHITE_KEY = 1;
 constexpr std::uint64_t POOL_KEY = 2;
+constexpr std::uint64_t RIDGE_KEY = 3;
+constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
 /// In pixels. A smaller opaque sprite is not worth a batch of its own.
 constexpr float LARGE_SPRITE = 100;
 
@@ -61,8 +63,7 @@ Vec2 Mapped(Vec2 point, const Rect& from, const Rect& to)
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer, int atlasPageSize)
-    : renderer(renderer), atlas(renderer, atlasPageSize), lightMap(nullptr, &SDL_DestroyTexture)
+Painter::Painter(SDL_Renderer* renderer, int atlasPageSize) : renderer(renderer), atlas(renderer, atlasPageSize)
 {
     if (SDL_SetRenderDrawBlendMode(renderer, PREMULTIPLIED) != 0)
         throw std::runtime_error("the graphics driver cannot draw the game: OpenGL is needed");
@@ -70,6 +71,8 @@ Painter::Painter(SDL_Renderer* renderer, int atlasPageSize)
 }
 
 Painter::~Painter() = default;
+
+Painter::Target::Target() : texture(nullptr, &SDL_DestroyTexture) {}
 
 void Painter::BeginFrame(const Rect& newViewport, Colour background)
 {
@@ -179,6 +182,16 @@ void Painter::CoverQuad(std::array<Corner, 4> corners)
     AddQuad(nullptr, corners, false, Blend::Replace);
 }
 
+void Painter::FillSoftQuad(std::array<Corner, 4> corners, bool additive)
+{
+    const Region& ridge = atlas.Get(RIDGE_KEY, [] { return Raster{1, 3, {0, 0xFFFFFFFF, 0}}; });
+    // From the middle of the first pixel to the middle of the last.
+    const Vec2 reach(0, ridge.uv.Height() / 3);
+    corners[0].uv = corners[1].uv = ridge.uv.Centre() - reach;
+    corners[2].uv = corners[3].uv = ridge.uv.Centre() + reach;
+    AddQuad(ridge.texture, corners, additive);
+}
+
 void Painter::DrawPool(const Transform& transform, Colour colour)
 {
     DrawRegion(atlas.Get(POOL_KEY, MakePool), transform, {colour});
@@ -194,22 +207,43 @@ void Painter::SetClip(const std::optional<Rect>& box)
 
 void Painter::BeginLightMap(float share)
 {
-    Flush();
-    const glm::ivec2 size(glm::ceil(viewport.Size() * share));
-    if (std::exchange(lightMapSize, size) != size) {
-        lightMap.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        SDL_SetTextureScaleMode(lightMap.get(), SDL_ScaleModeLinear);
-    }
-    SDL_SetRenderTarget(renderer, lightMap.get());
-    targetScale = Vec2(size) / viewport.Size();
+    BeginTarget(lightMap, glm::ceil(viewport.Size() * share));
+    targetScale = Vec2(lightMap.size) / viewport.Size();
 }
 
-void Painter::EndLightMap()
+void Painter::ApplyLightMap()
+{
+    AddBox({lightMap.texture.get(), WHOLE_TEXTURE, {{}, viewport.Size()}}, {}, {}, Blend::Multiply);
+}
+
+void Painter::DrawKept(std::uint64_t edition, const Rect& area, float resolution, const Transform& transform,
+                       const std::function<void(const Transform&)>& paint)
+{
+    if (std::exchange(keptEdition, edition) != edition) {
+        BeginTarget(keptPicture, glm::ceil(area.Size() * resolution));
+        const Vec2 scale = Vec2(keptPicture.size) / area.Size();
+        paint(Transform::Of(-area.min * scale, scale));
+        EndTarget();
+    }
+    AddBox({keptPicture.texture.get(), WHOLE_TEXTURE, area}, transform, {}, Blend::Replace);
+}
+
+void Painter::BeginTarget(Target& target, glm::ivec2 size)
+{
+    Flush();
+    if (std::exchange(target.size, size) != size) {
+        target.texture.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        SDL_SetTextureScaleMode(target.texture.get(), SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderTarget(renderer, target.texture.get());
+}
+
+void Painter::EndTarget()
 {
     Flush();
     SDL_SetRenderTarget(renderer, nullptr);
     ApplyViewport();
-    AddBox({lightMap.get(), {{0, 0}, {1, 1}}, {{}, viewport.Size()}}, {}, {}, Blend::Multiply);
 }
 
 const Region& Painter::RegionOf(const SpriteEntry& entry, const std::vector<SpritePicture>& pictures, float scale)
@@ -244,8 +278,11 @@ void Painter::AddQuad(SDL_Texture* texture, const std::array<Corner, 4>& corners
     batchBlend = blend;
     std::array<SDL_Vertex, 4> quad{};
     for (std::size_t i = 0; i < quad.size(); ++i) {
+        const bool isLikeFirst = i > 0 && corners[i].colour == corners[0].colour;
         const Vec2 at = corners[i].position * targetScale;
-        quad[i] = {{at.x, at.y}, Premultiplied(corners[i].colour, additive), {corners[i].uv.x, corners[i].uv.y}};
+        quad[i] = {{at.x, at.y},
+                   isLikeFirst ? quad[0].color : Premultiplied(corners[i].colour, additive),
+                   {corners[i].uv.x, corners[i].uv.y}};
     }
     vertices.insert(vertices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
 }

@@ -50,6 +50,8 @@ public:
     void FillQuad(std::array<Corner, 4> corners, bool additive = false);
     /// The same for opaque colours, and cheaper over a large area, since nothing is blended.
     void CoverQuad(std::array<Corner, 4> corners);
+    /// A quad that is strongest along its middle and fades towards the sides 0-1 and 2-3.
+    void FillSoftQuad(std::array<Corner, 4> corners, bool additive);
     /// A soft disc of light within -1 and 1.
     void DrawPool(const Transform& transform, Colour colour);
 
@@ -57,15 +59,32 @@ public:
     void SetClip(const std::optional<Rect>& box);
     const std::optional<Rect>& Clip() const { return clip; }
 
-    /// Until EndLightMap, what is drawn goes onto a map of `share` of the screen's size, which then multiplies it.
+    /// Until EndLightMap, what is drawn goes onto a map of `share` of the screen's size.
     void BeginLightMap(float share);
-    void EndLightMap();
+    void EndLightMap() { EndTarget(); }
+    /// Multiplies what is on the screen by the light map.
+    void ApplyLightMap();
+
+    /// Draws an opaque picture of many parts as one quad. `paint` makes it, with a transform into a picture of
+    /// `resolution` pixels to a unit, and is not called again while `edition` stays. One such picture is kept.
+    void DrawKept(std::uint64_t edition, const Rect& area, float resolution, const Transform& transform,
+                  const std::function<void(const Transform&)>& paint);
 
     Atlas& GetAtlas() { return atlas; }
 
 private:
     enum class Blend { Over, Replace, Multiply };
 
+    /// A texture to draw on.
+    struct Target {
+        Target();
+
+        Texture texture;
+        glm::ivec2 size{};
+    };
+
+    void BeginTarget(Target& target, glm::ivec2 size);
+    void EndTarget();
     const Region& RegionOf(const SpriteEntry& entry, const std::vector<SpritePicture>& pictures, float scale);
     const Region& White();
     void AddBox(const Region& region, const Transform& transform, Paint paint, Blend blend);
@@ -74,8 +93,9 @@ private:
 
     SDL_Renderer* renderer;
     Atlas atlas;
-    Texture lightMap;
-    glm::ivec2 lightMapSize{};
+    Target lightMap;
+    Target keptPicture;
+    std::optional<std::uint64_t> keptEdition;
     Rect viewport;
     /// From screen pixels to those of what is being drawn on.
     Vec2 targetScale{1, 1};

@@ -13,6 +13,8 @@ namespace {
 
 /// In world units: whatever is lower than this has only eyes or a flame to glow.
 constexpr float SMALL_THING = 0.19f;
+/// Pixels to a world unit. From further off, an eye is less than half a pixel.
+constexpr float SMALL_GLOWS_SEEN_FROM = 90;
 /// In world units, the reach of a halo beyond its sprite.
 constexpr float HALO_MARGIN = 0.03f;
 constexpr float POOL_ASPECT = 0.75f;
@@ -46,10 +48,15 @@ void DrawAmbient(Painter& painter, const Camera& camera)
 void WorldRenderer::Draw(Painter& painter, const Camera& camera)
 {
     Gather(camera);
-    DrawItems(painter, true, camera.glow);
-    if (camera.ambient != Colour() || camera.vignette != Colour())
+    // The light map comes first, so that the driver need not finish half a screen before it can turn to it.
+    const bool isShaded = camera.ambient != Colour() || camera.vignette != Colour();
+    if (isShaded)
         DrawLightMap(painter, camera);
-    DrawGlows(painter, Glow::OnTop, camera.glow);
+    DrawItems(painter, true, camera.glow);
+    if (isShaded)
+        painter.ApplyLightMap();
+    if (camera.WorldTransformToScreen().Magnification() > SMALL_GLOWS_SEEN_FROM)
+        DrawGlows(painter, Glow::OnTop, camera.glow);
     DrawItems(painter, false, 0);
 }
 
