@@ -1,5 +1,6 @@
 #include "core/constants/build_info.h"
 #include "engine/system/window_size_option.h"
+#include "scenes/failure_screen.h"
 #include "scenes/game.h"
 
 #include <iostream>
@@ -12,9 +13,15 @@ int Play(Game::Options options)
 {
     if (options.dataFolder.empty())
         options.dataFolder = engine::DataFolder::DefaultFor("corvane");
-    Game game(options);
-    game.GetApplication().Run();
-    return EXIT_SUCCESS;
+    try {
+        Game(options).GetApplication().Run();
+        return EXIT_SUCCESS;
+    } catch (const engine::Database::Error& failure) {
+        // It is about the player's own saves, so it must also reach someone who has no terminal open.
+        std::cerr << "corvane: " << failure.what() << '\n';
+        ShowSavesFailure(failure.what());
+        return EXIT_FAILURE;
+    }
 }
 
 } // namespace
@@ -33,12 +40,6 @@ int main(int argc, char** argv)
         return Play(options);
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
-    } catch (const engine::Database::Error& failure) {
-        // This one is about the player's own saves, so it must reach someone who started the game from a menu too.
-        std::cerr << "corvane: " << failure.what() << std::endl;
-        engine::Application::ShowFailure(
-            "Corvane",
-            fmt::format("Your saved games cannot be opened.\n\n{}\n\nThe file has not been changed.", failure.what()));
     } catch (const std::exception& failure) {
         std::cerr << "corvane: " << failure.what() << '\n';
     }

@@ -39,11 +39,10 @@ void MeasureRules(benchmark::State& state, StagedGame& staged, playtest::Autopla
         state.SkipWithError("the run ended, so these frames did nothing");
 }
 
-void DrawLateNight(benchmark::State& state)
+void DrawLateNight(benchmark::State& state, WeatherType weather)
 {
     LateNight night;
-    if (state.range(0))
-        StagedGame::StartHeaviestRain();
+    StagedGame::StartHeaviest(weather);
     MovementController::Instance()->SetCamZoom(MovementController::Instance()->maxZoom);
     engine::Application& application = night.game.GetApplication();
     night.driver.Wait(1);
@@ -56,7 +55,9 @@ void DrawLateNight(benchmark::State& state)
     }
     state.counters["batches"] = application.BatchCount();
 }
-BENCHMARK(DrawLateNight)->ArgName("rain")->Arg(0)->Arg(1)->UseRealTime()->Iterations(150);
+BENCHMARK_CAPTURE(DrawLateNight, clear, WeatherType::Normal)->UseRealTime()->Iterations(150);
+BENCHMARK_CAPTURE(DrawLateNight, rain, WeatherType::Raining)->UseRealTime()->Iterations(150);
+BENCHMARK_CAPTURE(DrawLateNight, snow, WeatherType::Snowing)->UseRealTime()->Iterations(150);
 
 void RulesOnDay20(benchmark::State& state)
 {
@@ -112,7 +113,7 @@ void BareCommit(benchmark::State& state)
     std::string body = GameDatabaseInterface::Instance()->CurrentBody();
     engine::Database database({night.folder.path / "bare.db", 1});
     for (auto _ : state) {
-        std::ranges::rotate(body, body.begin() + 1);
+        std::rotate(body.begin(), body.begin() + 1, body.end());
         database.Put("", "", body);
     }
     state.counters["bytes"] = static_cast<double>(body.size());

@@ -22,8 +22,9 @@ struct Target {
 
 constexpr std::array TARGETS = {
     Target{"DrawFloorThroughEngine", "DrawFloor", 1.2},
-    Target{"DrawLateNight/rain:1", "DrawFloor", 1.5},
-    Target{"DrawLateNight/rain:1", "DrawFloor", 0.2, "DrawLateNight/rain:0"},
+    Target{"DrawLateNight/rain", "DrawFloor", 1.5},
+    Target{"DrawLateNight/rain", "DrawFloor", 0.2, "DrawLateNight/clear"},
+    Target{"DrawLateNight/snow", "DrawFloor", 0.2, "DrawLateNight/clear"},
     Target{"RulesOnDay20", "DrawFloor", 0.01},
     Target{"RulesOfWorkingDay", "DrawFloor", 0.05},
     Target{"RulesOfLateNight/zombies:1000", "DrawFloor", 0.1},

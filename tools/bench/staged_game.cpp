@@ -19,8 +19,8 @@ namespace corvane::bench {
 namespace {
 
 constexpr int POPULATION = 150;
-/// A day in the thick of the rainy season, and no horde night.
-constexpr int LATE_DAY = 331;
+/// A day on which both rain and snow can be at their heaviest, and no horde night.
+constexpr int LATE_DAY = 341;
 constexpr int UNBREAKABLE = 500'000'000;
 constexpr std::array KINDS = {"Workshop",  "Granary",   "WoodStore", "StoneStore",
                               "ScrapPile", "AmmoStore", "Forge",     "Mine"};
@@ -88,10 +88,10 @@ void StagedGame::BringNight(int zombieCount)
     driver.Wait(12);
 }
 
-void StagedGame::StartHeaviestRain()
+void StagedGame::StartHeaviest(WeatherType weather)
 {
     const DayHour now = TimeController::Instance()->GetCurrentDayHour();
-    WeatherController::Instance()->SetActiveWeatherEvent({WeatherType::Raining, now, 48, Curve{{0, 1}}});
+    WeatherController::Instance()->SetActiveWeatherEvent({weather, now, 48, Curve{{0, 1}}});
 }
 
 } // namespace corvane::bench

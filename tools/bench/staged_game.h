@@ -2,6 +2,7 @@
 
 #include "driver.h"
 #include "scenes/game.h"
+#include "world/weather/weather_event.h"
 
 namespace corvane::bench {
 
@@ -15,7 +16,7 @@ struct StagedGame {
     static void Populate();
     /// Lets night fall, and sets so many zombies against the walls. Neither they nor the walls will fall meanwhile.
     void BringNight(int zombieCount);
-    static void StartHeaviestRain();
+    static void StartHeaviest(WeatherType weather);
 
     engine::TemporaryFolder folder;
     Game game;

@@ -27,7 +27,7 @@ std::string ScriptLine::Word()
     if (rest.starts_with('"'))
         for (end = 1; end < rest.size() && rest[end] != '"'; ++end)
             end += rest[end] == '\\';
-    const std::string word(rest.substr(0, rest.find_first_of(SPACES, end)));
+    std::string word(rest.substr(0, rest.find_first_of(SPACES, end)));
     rest.remove_prefix(word.size());
     SkipSpaces();
     return word;

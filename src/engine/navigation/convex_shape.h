@@ -10,7 +10,7 @@ namespace corvane::engine {
 class ConvexShape {
 public:
     /// At least three corners, anticlockwise.
-    explicit ConvexShape(std::vector<Vec2> corners);
+    explicit ConvexShape(std::vector<Vec2> outline);
 
     bool Contains(Vec2 point) const { return Blocks(point, point); }
     bool Blocks(Vec2 from, Vec2 to) const;

@@ -14,7 +14,7 @@ class PathFinder {
 public:
     PathFinder() = default;
     /// A way turns `clearance` away from a corner.
-    PathFinder(std::vector<ConvexShape> obstacles, float clearance);
+    PathFinder(std::vector<ConvexShape> ground, float clearance);
 
     /// The points to walk through after `from`; the last is `to`. An obstacle that either of the two lies in is not in
     /// its way. Where there is no way round, the way is straight: nobody is ever stuck.

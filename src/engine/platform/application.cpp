@@ -51,6 +51,12 @@ Application::Application(const Options& options) : options(options), worldRender
 
 Application::~Application() = default;
 
+bool Application::HasDisplay()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen";
+}
+
 Window& Application::OpenWindow()
 {
     if (!window)
@@ -187,11 +193,6 @@ void Application::SetFocus(bool focused)
             canvas->CancelPointers();
     }
     stage.SetFocus(focused);
-}
-
-void Application::ShowFailure(const std::string& title, const std::string& message)
-{
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 } // namespace corvane::engine

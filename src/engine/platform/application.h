@@ -30,11 +30,16 @@ public:
     explicit Application(const Options& options);
     ~Application();
 
+    /// Whether a window is open where somebody could see it.
+    static bool HasDisplay();
+
     Stage& GetStage() { return stage; }
 
     /// Runs frames at the target rate until the window is closed or the process is told to end; both reach the
     /// stage as a loss of focus. Out of focus no frames run and the process sleeps.
     void Run();
+    /// Ends Run after this frame.
+    void Close() { isClosing = true; }
     /// One frame without drawing: input, the canvas's pointers, then the stage. Nothing while out of focus.
     void Step(float realStep);
     /// Draws the world and the canvas, and waits for the result.
@@ -49,9 +54,6 @@ public:
     /// Between window pixels and screen positions, which differ by the side bars.
     Vec2 WindowToScreen(Vec2 pixel) const { return pixel - viewport.min; }
     Vec2 ScreenToWindow(Vec2 pixel) const { return pixel + viewport.min; }
-
-    /// Tells the player in a window why the game cannot go on, until it is dismissed. Does nothing without a display.
-    static void ShowFailure(const std::string& title, const std::string& message);
 
 private:
     Window& OpenWindow();

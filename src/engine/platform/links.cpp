@@ -1,5 +1,6 @@
 #include "engine/platform/links.h"
 
+#include "engine/platform/application.h"
 #include "engine/system/log.h"
 
 #include <SDL.h>
@@ -12,8 +13,7 @@ bool OpenLink(const std::string& address)
         Log::Warning("Could not open {}: it is no web address", address);
         return false;
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::string_view(driver) == "offscreen") {
+    if (!Application::HasDisplay()) {
         Log::Info("There is no window, so {} is not opened", address);
         return true;
     }

@@ -13,6 +13,8 @@
 #include <algorithm>
 #endif
 
+#include <algorithm>
+
 #ifdef __SANITIZE_ADDRESS__
 /// SDL talks to the desktop through D-Bus, which leaks a little when there is no desktop to answer.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)

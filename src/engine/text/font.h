@@ -5,7 +5,7 @@
 
 #include <unordered_map>
 
-struct _TTF_Font;
+struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): the name is SDL_ttf's.
 
 namespace corvane::engine {
 

@@ -58,8 +58,8 @@ TextLayout::TextLayout(std::string_view text, Typeface typeface, float wrapWidth
 void TextLayout::BreakLastLine()
 {
     std::vector<Letter>& letters = lines.back().letters;
-    const auto space =
-        std::find_if(letters.rbegin(), letters.rend(), [](const Letter& letter) { return letter.character == ' '; });
+    const auto endsWord = [](const Letter& letter) { return letter.character == ' ' || letter.character == '/'; };
+    const auto space = std::find_if(letters.rbegin() + 1, letters.rend(), endsWord);
     if (space == letters.rend())
         return;
     Line next;

@@ -26,7 +26,7 @@ public:
         int visibleCharacters = -1;
     };
 
-    /// Lines longer than `wrapWidth` are broken between words.
+    /// Lines longer than `wrapWidth` are broken between words, or after a slash.
     TextLayout(std::string_view text, Typeface typeface, float wrapWidth = UNLIMITED);
 
     /// Cuts off what lies outside `room`, and marks each cut with an ellipsis.

@@ -4,6 +4,8 @@
 #include "game_ui/parts/menu_frame.h"
 #include "game_ui/resources/food_resource_section_controller.h"
 
+#include <map>
+
 namespace corvane {
 
 /// The stores at a glance, with how near the people are to hunger and to the next birth. It follows the inventory

@@ -130,7 +130,8 @@ bool Foreman::DismissOneTooMany() const
 {
     // Scavengers come last, because they are also those who wait for a tool.
     std::vector<Crew> candidates = crews;
-    std::ranges::stable_partition(candidates, [](const Crew& crew) { return crew.role != Role::Scavenger; });
+    std::stable_partition(candidates.begin(), candidates.end(),
+                          [](const Crew& crew) { return crew.role != Role::Scavenger; });
     for (const auto [role, size] : candidates) {
         if (People().Count(role) > size && CanBeSpared(role)) {
             Menus::Dismiss(role);

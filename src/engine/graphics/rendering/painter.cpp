@@ -27,7 +27,8 @@ const SDL_BlendMode PREMULTIPLIED =
 
 Uint8 ToByte(float part)
 {
-    return static_cast<Uint8>(Clamp01(part) * 255 + 0.5f);
+    // Never negative, and far quicker than std::lround.
+    return static_cast<Uint8>(Clamp01(part) * 255 + 0.5f); // NOLINT(bugprone-incorrect-roundings)
 }
 
 SDL_Color Premultiplied(Colour colour, bool additive)

@@ -25,7 +25,7 @@ std::uint64_t RankOf(const Drawable& drawable, float y)
     constexpr double MIDDLE = 1u << 31;
     const auto depth = static_cast<std::uint64_t>(
         std::clamp(MIDDLE - (y + drawable.sortOffset) * STEPS_PER_UNIT, 0.0, 2 * MIDDLE - 1));
-    const auto layer = static_cast<std::uint64_t>(drawable.layer + (1 << 20));
+    const auto layer = static_cast<std::uint64_t>(std::int64_t{drawable.layer} + (1 << 20));
     return std::uint64_t{!drawable.lit} << 63 | layer << 32 | depth;
 }
 
@@ -79,7 +79,7 @@ void WorldRenderer::Gather(const Camera& camera)
         turns.push_back({RankOf(*drawable, toWorld.origin.y), drawable->serial, items.size()});
         items.push_back({drawable, toScreen * toWorld, glow});
     }
-    std::ranges::sort(turns);
+    std::sort(turns.begin(), turns.end());
 }
 
 void WorldRenderer::DrawItems(Painter& painter, bool lit, float glow) const

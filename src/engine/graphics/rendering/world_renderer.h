@@ -33,7 +33,10 @@ private:
         std::uint64_t serial;
         std::size_t item;
 
-        auto operator<=>(const Turn&) const = default;
+        bool operator<(const Turn& other) const
+        {
+            return rank != other.rank ? rank < other.rank : serial < other.serial;
+        }
     };
 
     void Gather(const Camera& camera);
