@@ -15,6 +15,12 @@ endforeach()
 include(cmake/Art.cmake)
 include(cmake/Sound.cmake)
 
-install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/corvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry names the installed game by its whole path, which is known only when installing (--prefix).
+install(CODE "
+    set(CORVANE_DESKTOP_TEMPLATE \"${PROJECT_SOURCE_DIR}/assets/desktop/corvane.desktop.in\")
+    set(CORVANE_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+    set(CORVANE_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+    include(\"${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake\")
+")
 install(FILES ${PROJECT_SOURCE_DIR}/assets/art/ui/loading_emblem.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME corvane.svg)

@@ -5,6 +5,8 @@
 #include "engine/audio/wave.h"
 
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -27,11 +29,28 @@ std::vector<ALCint> ContextAttributes(AudioOutput output, int loopbackRate)
     return attributes;
 }
 
+/// Opens the default playback device. Without a sound card the sound libraries below print their own lines about it to
+/// standard error; the game says it once and plainly, so those are kept out of sight.
+ALCdevice* OpenPlayback()
+{
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0 && nowhere >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (kept >= 0 && nowhere >= 0)
+        dup2(kept, STDERR_FILENO);
+    for (const int descriptor : {kept, nowhere})
+        if (descriptor >= 0)
+            close(descriptor);
+    return device;
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output, int loopbackRate)
 {
-    ALCdevice* device = output == AudioOutput::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = output == AudioOutput::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenPlayback();
     if (!device)
         return nullptr;
     if (ALCcontext* context = alcCreateContext(device, ContextAttributes(output, loopbackRate).data()))

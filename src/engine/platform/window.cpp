@@ -41,13 +41,17 @@ T* Checked(T* made, std::string_view what)
 
 SDL_Window* Open(const std::string& title, glm::ivec2 size, bool offScreen)
 {
-    if (size == glm::ivec2()) {
-        // The title bar needs room too.
-        constexpr float SHARE_OF_DESKTOP = 0.92f;
-        SDL_Rect desktop{};
-        const bool isKnown = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
-        const float fit = isKnown ? static_cast<float>(desktop.h) * SHARE_OF_DESKTOP / Screen::DEFAULT_SIZE.y : 1;
-        size = Screen::DEFAULT_SIZE * std::min(fit, 1.0f);
+    // The title bar needs room too.
+    constexpr float SHARE_OF_DESKTOP = 0.92f;
+    SDL_Rect desktop{};
+    const bool isKnown = !offScreen && SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+    if (size == glm::ivec2())
+        size = Screen::DEFAULT_SIZE;
+    // A window larger than the desktop would stand partly off it, so it shrinks as a whole, keeping its shape.
+    if (isKnown) {
+        const glm::vec2 room = glm::vec2(desktop.w, desktop.h) * glm::vec2(1, SHARE_OF_DESKTOP);
+        const glm::vec2 fit = room / glm::vec2(size);
+        size = glm::max(glm::ivec2(glm::vec2(size) * std::min({fit.x, fit.y, 1.0f})), SMALLEST_SIZE);
     }
     const Uint32 flags = SDL_WINDOW_OPENGL | (offScreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
