@@ -9,6 +9,7 @@
 #include "settlement/inventory/inventory_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace corvane::playtest {
 
@@ -111,18 +112,21 @@ void Foreman::ShareOutGatherers(const ResourceStruct& bill)
 {
     std::array<float, GATHERERS.size()> behind{};
     std::array<float, GATHERERS.size()> hands{};
+    std::array<bool, GATHERERS.size()> isFull{};
     std::ranges::transform(GATHERERS, behind.begin(), [&](const Trade& trade) { return DaysBehind(trade, bill); });
+    const auto daysEach = [&](std::size_t trade) { return behind[trade] / (hands[trade] + 1); };
+    // A trade that takes nobody more is out of the sharing, so that hands nobody can use stay unassigned.
     while (handsLeft > 0) {
-        const auto daysEach = [&](std::size_t trade) { return behind[trade] / (hands[trade] + 1); };
-        std::size_t trade = 0;
-        for (std::size_t other = 1; other < GATHERERS.size(); ++other)
-            if (daysEach(other) > daysEach(trade))
+        std::optional<std::size_t> trade;
+        for (std::size_t other = 0; other < GATHERERS.size(); ++other)
+            if (!isFull[other] && (!trade || daysEach(other) > daysEach(*trade)))
                 trade = other;
+        if (!trade)
+            return;
         const int handsBefore = handsLeft;
-        Reserve(GATHERERS[trade].role, 1);
-        ++hands[trade];
-        if (handsLeft == handsBefore)
-            behind[trade] = 0;
+        Reserve(GATHERERS[*trade].role, 1);
+        ++hands[*trade];
+        isFull[*trade] = handsLeft == handsBefore;
     }
 }
 
