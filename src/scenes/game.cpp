@@ -9,6 +9,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/tutorial_scene.h"
+#include "scenes/way_out.h"
 #include "world/audio/audio_manager.h"
 
 #include <random>
@@ -31,6 +32,7 @@ Game::Game(const Options& options)
     stage.Persistent().Add<LocalisationManager>();
     AddLastingServices(stage, options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Speakers);
     SceneController::Instance()->OpenFirstScene();
+    application.mayLeave = [this](bool canStay) { return MayLeave(canStay, [this] { application.Close(); }); };
 }
 
 Game::~Game()

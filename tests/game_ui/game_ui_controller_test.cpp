@@ -1,6 +1,8 @@
+#include "core/text/localisation_manager.h"
 #include "core/touch/world_button.h"
 #include "engine/data/database.h"
 #include "game_ui/screen_test.h"
+#include "scenes/way_out.h"
 #include "world/map/map_data.h"
 
 namespace corvane::test {
@@ -84,6 +86,40 @@ TEST_F(Menus, ALostRunThatCannotBeRestartedKeepsItsMenu)
     rival.Write([this] { Tap("gameOverMenu/restartButton"); });
     EXPECT_GT(TakeLogged("could not be saved"), 0);
     EXPECT_TRUE(IsShown("gameOverMenu"));
+}
+
+TEST_F(Menus, LeavingAfterAFailedSaveAsksFirstOrSaysWhatIsLost)
+{
+    int leftAnyway = 0;
+    const Action leave = [&] { ++leftAnyway; };
+    // A full disk: every save fails while another holds the file.
+    const auto closeWindow = [&](bool canStay) {
+        engine::Database rival(engine::Database::defaultConfiguration);
+        bool mayLeave = false;
+        rival.Write([&] {
+            stage.SetFocus(false);
+            mayLeave = MayLeave(canStay, leave);
+            stage.SetFocus(true);
+        });
+        EXPECT_EQ(TakeLogged("could not be saved"), 1);
+        return mayLeave;
+    };
+    EXPECT_TRUE(MayLeave(true, leave)) << "nothing is lost";
+
+    EXPECT_FALSE(closeWindow(true));
+    ASSERT_TRUE(IsShown("popup"));
+    EXPECT_EQ(TextOf("popup/messageLabel"), Text("save.failed.leave"));
+    Tap("popup/cancelButton");
+    EXPECT_FALSE(IsShown("popup"));
+    EXPECT_FALSE(Controller().IsGamePaused) << "the player plays on";
+
+    EXPECT_FALSE(closeWindow(true));
+    Tap("popup/confirmButton");
+    EXPECT_EQ(leftAnyway, 1);
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(closeWindow(false));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not be saved"));
 }
 
 TEST_F(Menus, TheHiddenFindShowsItsPicture)

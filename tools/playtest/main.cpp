@@ -23,7 +23,8 @@ void Run(Game::Options options, const std::string& scriptName, bool drawsEveryFr
     Game game(options);
     playtest::Driver driver(game.GetApplication(), drawsEveryFrame);
     playtest::ScriptRunner(driver, std::cout, *options.seed).Run(scriptName == "-" ? std::cin : file, scriptName);
-    game.GetApplication().SetFocus(false);
+    // The end of a script is the closing of the window, with nobody there to be asked.
+    game.GetApplication().Leave(false);
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <map>
 #include <thread>
 
@@ -36,6 +38,36 @@ void FeedKey(SDL_Keycode code)
     else if (code < 0x80)
         Input::FeedKey(static_cast<char>(code));
 }
+
+constexpr std::array ENDING_SIGNALS = {SIGTERM, SIGINT, SIGHUP};
+
+volatile std::sig_atomic_t isToldToEnd = 0;
+
+extern "C" void NoteEndingSignal(int)
+{
+    isToldToEnd = 1;
+}
+
+/// While it lives, the signals that end a program only ask the loop to end, so that it can save first.
+class EndingSignals {
+public:
+    EndingSignals()
+    {
+        isToldToEnd = 0;
+        for (std::size_t i = 0; i < ENDING_SIGNALS.size(); ++i)
+            before[i] = std::signal(ENDING_SIGNALS[i], NoteEndingSignal);
+    }
+    EndingSignals(const EndingSignals&) = delete;
+    EndingSignals& operator=(const EndingSignals&) = delete;
+    ~EndingSignals()
+    {
+        for (std::size_t i = 0; i < ENDING_SIGNALS.size(); ++i)
+            std::signal(ENDING_SIGNALS[i], before[i]);
+    }
+
+private:
+    std::array<void (*)(int), ENDING_SIGNALS.size()> before{};
+};
 
 } // namespace
 
@@ -75,9 +107,14 @@ void Application::FitScreen()
 
 void Application::Run()
 {
+    const EndingSignals signals;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
     while (!isClosing) {
+        if (isToldToEnd) {
+            Leave(false);
+            return;
+        }
         const bool wasAsleep = !stage.HasFocus();
         if (wasAsleep)
             SDL_WaitEventTimeout(nullptr, ASLEEP_MILLISECONDS);
@@ -102,8 +139,9 @@ bool Application::HandleEvents()
     bool windowChanged = false;
     for (SDL_Event event; !isClosing && SDL_PollEvent(&event);) {
         windowChanged |= event.type == SDL_WINDOWEVENT;
-        isClosing = event.type == SDL_QUIT;
-        if (isClosing || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+        if (event.type == SDL_QUIT)
+            isClosing = Leave(true);
+        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             SetFocus(false);
         else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             SetFocus(true);
@@ -183,6 +221,16 @@ void Application::SaveScreenshot(const std::filesystem::path& file)
 {
     Paint();
     window->SavePng(file);
+}
+
+bool Application::Leave(bool canStay)
+{
+    const bool hadFocus = stage.HasFocus();
+    SetFocus(false);
+    if (!mayLeave || mayLeave(canStay) || !canStay)
+        return true;
+    SetFocus(hadFocus);
+    return false;
 }
 
 void Application::SetFocus(bool focused)

@@ -4,6 +4,7 @@
 #include "engine/scene/stage.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 union SDL_Event;
@@ -35,9 +36,12 @@ public:
 
     Stage& GetStage() { return stage; }
 
-    /// Runs frames at the target rate until the window is closed or the process is told to end; both reach the
-    /// stage as a loss of focus. Out of focus no frames run and the process sleeps.
+    /// Runs frames at the target rate until the game is left: by closing the window, or when the process is told to
+    /// end (SIGTERM, SIGINT or SIGHUP). Out of focus no frames run and the process sleeps.
     void Run();
+    /// Loses focus, which saves, and asks `mayLeave`. Returns whether the game ends; if not, focus comes back.
+    /// `canStay` is false where nobody could answer: a signal, or the end of a script.
+    bool Leave(bool canStay);
     /// Ends Run after this frame.
     void Close() { isClosing = true; }
     /// One frame without drawing: input, the canvas's pointers, then the stage. Nothing while out of focus.
@@ -50,6 +54,10 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
     /// As the window would: losing focus also cancels every touch.
     void SetFocus(bool focused);
+
+    /// Asked on the way out, once focus is lost. Where the player can stay, false keeps the window open. None lets
+    /// every way out end the game.
+    std::function<bool(bool canStay)> mayLeave;
 
     /// Between window pixels and screen positions, which differ by the side bars.
     Vec2 WindowToScreen(Vec2 pixel) const { return pixel - viewport.min; }

@@ -115,6 +115,7 @@ bool GameDatabaseInterface::SaveGame()
         database.Put(BestValuesModel::CLASS, BestValuesModel::KEY, engine::ToJson(*bestValuesModel));
     });
     engine::GamesService::Flush();
+    lastSaveFailed = !isSaved;
     if (isSaved && !quitting)
         Notifications::Post(Text("0068"));
     return isSaved;

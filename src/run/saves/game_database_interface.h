@@ -22,6 +22,8 @@ public:
     void SaveAtEndOfFrame() { isSaveDue = true; }
     /// For a run that is being left: what still happens behind the loading screen does not count.
     void StopSaving() { maySave = false; }
+    /// Whether leaving now would lose what was played since the last save that worked.
+    bool LastSaveFailed() const { return maySave && lastSaveFailed; }
     /// Deletes the slot and leaves for the tutorial. False if the slot could not be deleted.
     bool RestartGame();
     void OnHourSave(int currentDay, int currentHour);
@@ -46,6 +48,7 @@ private:
     /// False until the load has finished, since half a game must never be written.
     bool maySave = false;
     bool isSaveDue = false;
+    bool lastSaveFailed = false;
     /// Focus is lost, so nobody would read a notification.
     bool quitting = false;
 };

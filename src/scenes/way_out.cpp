@@ -1,0 +1,25 @@
+#include "scenes/way_out.h"
+
+#include "core/text/localisation_manager.h"
+#include "game_ui/game_ui_controller.h"
+#include "run/saves/game_database_interface.h"
+
+#include <iostream>
+
+namespace corvane {
+
+bool MayLeave(bool canStay, const Action& leaveAnyway)
+{
+    const GameDatabaseInterface* saves = GameDatabaseInterface::Instance();
+    if (!saves || !saves->LastSaveFailed())
+        return true;
+    GameUIController* screen = GameUIController::Instance();
+    if (!canStay || !screen) {
+        std::cerr << "corvane: the game could not be saved, and what was played since the last save is lost\n";
+        return true;
+    }
+    screen->ShowPopupMenu(leaveAnyway, Text("save.failed.leave"));
+    return false;
+}
+
+} // namespace corvane

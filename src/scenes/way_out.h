@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/engine_names.h"
+
+namespace corvane {
+
+/// Whether the game may end now. After a save that failed, a player who can stay is asked first, and
+/// `leaveAnyway` ends the game if they say so; where nobody can answer, standard error tells what is lost.
+bool MayLeave(bool canStay, const Action& leaveAnyway);
+
+} // namespace corvane
