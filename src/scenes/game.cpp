@@ -2,6 +2,7 @@
 
 #include "core/flow/scene_controller.h"
 #include "core/text/localisation_manager.h"
+#include "core/text/notifications.h"
 #include "engine/data/games_service.h"
 #include "engine/data/preferences.h"
 #include "run/saves/menu_database_interface.h"
@@ -23,8 +24,8 @@ Game::Game(const Options& options)
 {
     ReadGameData();
     Log::OpenFile(dataFolder / "corvane.log");
-    engine::Preferences::Open(dataFolder / "preferences.json");
-    engine::GamesService::Open(dataFolder / "games-service.json");
+    const bool areSettingsKept = engine::Preferences::Open(dataFolder / "preferences.json");
+    const bool areAchievementsKept = engine::GamesService::Open(dataFolder / "games-service.json");
     MenuDatabaseInterface::Configure(dataFolder / "corvane.db");
     engine::SeedRandom(options.seed.value_or(std::random_device()()));
 
@@ -32,6 +33,11 @@ Game::Game(const Options& options)
     stage.Persistent().Add<LocalisationManager>();
     AddLastingServices(stage, options.headless ? engine::AudioOutput::Silent : engine::AudioOutput::Speakers);
     SceneController::Instance()->OpenFirstScene();
+    // The damaged file is kept beside the fresh one, and the log says where.
+    if (!areSettingsKept)
+        Notifications::Post(Text("settings.reset"));
+    if (!areAchievementsKept)
+        Notifications::Post(Text("achievements.reset"));
     application.mayLeave = [this](bool canStay) { return MayLeave(canStay, [this] { application.Close(); }); };
 }
 

@@ -31,7 +31,7 @@ Value Find(const std::map<std::string, Value, std::less<>>& values, std::string_
 
 } // namespace
 
-void Open(const std::filesystem::path& file)
+bool Open(const std::filesystem::path& file)
 {
     openFile = file;
     standings = {};
@@ -39,8 +39,10 @@ void Open(const std::filesystem::path& file)
     try {
         if (exists(file))
             standings = FromJson<Standings>(ReadFile(file), file.string());
+        return true;
     } catch (const FileError& failure) {
         SetAside(file, failure.what());
+        return false;
     }
 }
 

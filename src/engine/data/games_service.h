@@ -8,8 +8,9 @@
 /// An unlock is written at once; progress and scores wait for the next Flush.
 namespace corvane::engine::GamesService {
 
-/// Forgets everything and reads `file`, if there is one. A damaged file is set aside with a warning.
-void Open(const std::filesystem::path& file);
+/// Forgets everything and reads `file`, if there is one. A damaged file is set aside with a warning, and then
+/// everything starts afresh: false says so.
+bool Open(const std::filesystem::path& file);
 /// Writes the file if anything changed. A failure is logged.
 void Flush();
 

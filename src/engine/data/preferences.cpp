@@ -32,20 +32,22 @@ void Set(std::string_view key, const nlohmann::json& value)
 
 } // namespace
 
-void Open(const std::filesystem::path& file)
+bool Open(const std::filesystem::path& file)
 {
     openFile = file;
     values = nlohmann::json::object();
     hasChanged = false;
     if (!exists(file))
-        return;
+        return true;
     try {
         nlohmann::json stored = nlohmann::json::parse(ReadFile(file), nullptr, false);
         if (!stored.is_object())
             throw FileError(file.string() + " is damaged");
         values = std::move(stored);
+        return true;
     } catch (const FileError& failure) {
         SetAside(file, failure.what());
+        return false;
     }
 }
 

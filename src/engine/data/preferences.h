@@ -6,8 +6,9 @@
 /// The player's settings: numbers under keys. Until a file is opened they are only kept in memory.
 namespace corvane::engine::Preferences {
 
-/// Forgets every value and reads `file`, if there is one. A damaged file is set aside with a warning.
-void Open(const std::filesystem::path& file);
+/// Forgets every value and reads `file`, if there is one. A damaged file is set aside with a warning, and then
+/// the settings are reset: false says so.
+bool Open(const std::filesystem::path& file);
 /// Writes the file if anything changed. A failure is logged.
 void Save();
 

@@ -61,12 +61,18 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view contents)
         Fail(file, "written");
 }
 
-void SetAside(const std::filesystem::path& file, std::string_view reason)
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view reason)
 {
-    const std::string aside = file.string() + ".damaged";
-    std::error_code ignored;
-    std::filesystem::rename(file, aside, ignored);
-    Log::Warning("{}; set aside as {}", reason, aside);
+    std::error_code failure;
+    std::filesystem::path aside = file.string() + ".damaged";
+    for (int number = 2; exists(aside, failure); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    std::filesystem::rename(file, aside, failure);
+    if (failure)
+        Log::Warning("{}; it cannot be set aside as {}: {}", reason, aside.string(), failure.message());
+    else
+        Log::Warning("{}; set aside as {}", reason, aside.string());
+    return aside;
 }
 
 } // namespace corvane::engine

@@ -19,7 +19,8 @@ std::filesystem::path AssetPath(std::string_view relative);
 std::string ReadFile(const std::filesystem::path& file);
 /// Leaves either the old contents or the new, whenever the process dies. Throws FileError.
 void ReplaceFile(const std::filesystem::path& file, std::string_view contents);
-/// Renames a damaged file so that a fresh one can take its place, and warns of it.
-void SetAside(const std::filesystem::path& file, std::string_view reason);
+/// Renames a damaged file so that a fresh one can take its place, and warns of it. Each copy set aside is kept:
+/// `NAME.damaged`, then `NAME.damaged-2` and on. Returns the copy's name.
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view reason);
 
 } // namespace corvane::engine

@@ -32,7 +32,7 @@ void NotificationManager::RemoveNotification(const Notification& notificationToR
 
 float NotificationManager::CalculateYPos(int orderPosition, float spacing) const
 {
-    return Theme::Notices::TOP_SPACING + static_cast<float>(orderPosition) * spacing;
+    return topSpacing + static_cast<float>(orderPosition) * spacing;
 }
 
 } // namespace corvane

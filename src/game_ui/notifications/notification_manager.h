@@ -3,6 +3,7 @@
 #include "core/kit/theme.h"
 #include "core/singleton.h"
 #include "engine/ui/widget.h"
+#include "game_ui/theme/bars_theme.h"
 
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     float CalculateYPos(int orderPosition, float spacing) const;
 
     int maxNotificationsShown = 5;
+    /// From the top of the stack to its first slot.
+    float topSpacing = Theme::Notices::TOP_SPACING;
     /// Seconds of game time.
     float notificationDuration = 5;
     /// The newest first.

@@ -11,6 +11,8 @@ inline constexpr Vec2 LOGO_ANCHOR{0.5f, 0.4f};
 inline const Placement LOGO{LOGO_ANCHOR, LOGO_ANCHOR, {-470, -686}, {470, -426}};
 inline const auto MOTTO = Placement::Bottom(56, {0, 0, 0, -52});
 inline constexpr engine::TextStyle MOTTO_TEXT = BODY.WithSize(38).WithColour(CREAM);
+/// News of the player's own files, under the motto.
+inline const Placement NOTICES{LOGO_ANCHOR, LOGO_ANCHOR, {-540, -340}, {540, 0}};
 
 inline const auto SLOTS = Placement::At(Anchor::BOTTOM, {1008, 544}, {0, -144});
 inline constexpr engine::Slot SLOT = Tall(188);

@@ -70,15 +70,20 @@ TEST_F(PlayerFiles, AreKeptAcrossStarts)
     EXPECT_EQ(GamesService::BestScore("days"), 9);
 }
 
-TEST_F(PlayerFiles, AreSetAsideWhenDamaged)
+TEST_F(PlayerFiles, AreSetAsideWhenDamagedAndEveryCopyIsKept)
 {
     const auto file = dataFolder.path / "damaged.json";
     for (const auto open : {&Preferences::Open, &GamesService::Open}) {
-        ReplaceFile(file, "{\"VOLUME\": 0.");
-        open(file);
-        EXPECT_EQ(TakeLogged("set aside"), 1);
-        EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"VOLUME\": 0.");
-        EXPECT_FALSE(exists(file));
+        for (const char* copy : {".damaged", ".damaged-2", ".damaged-3"}) {
+            ReplaceFile(file, copy);
+            EXPECT_FALSE(open(file));
+            EXPECT_EQ(TakeLogged("set aside"), 1);
+            EXPECT_EQ(ReadFile(file.string() + copy), copy);
+            EXPECT_FALSE(exists(file));
+        }
+        EXPECT_TRUE(open(file)) << "a missing file is no damage";
+        for (const char* copy : {".damaged", ".damaged-2", ".damaged-3"})
+            std::filesystem::remove(file.string() + copy);
     }
     EXPECT_EQ(Preferences::GetFloat("VOLUME", 1), 1);
 }
