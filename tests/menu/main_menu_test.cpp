@@ -43,6 +43,16 @@ TEST_F(MainMenu, AnEmptySlotLeadsToTheTutorialAndAFilledOneToItsRun)
     EXPECT_EQ(GameStartInfo::WORLD_NAME, "Corvane 3");
 }
 
+TEST_F(MainMenu, AnyNameThatCanBeTypedKeepsItsSlotPlayable)
+{
+    for (const char* name : {"   ", "مدينة الصخر", "עיר (2)", "岩の村 바위", "🏰🐺", "Z\u0324a\u030B"}) {
+        StoreRun(1, name);
+        OpenMenu();
+        EXPECT_EQ(TextOf("savePanel1/titleText"), name);
+        EXPECT_TRUE(Find<TouchButton>("savePanel1/playButton").IsInteractable()) << name;
+    }
+}
+
 TEST_F(MainMenu, MarksRunsThatAreTooOldForTheLeaderboards)
 {
     for (const auto& [build, isMarked] : {std::pair{"13004", true}, {"13005", false}, {"beta", true}}) {

@@ -11,8 +11,10 @@ namespace corvane::engine {
 
 namespace {
 
-/// By Typeface.
-constexpr std::array FILES = {"Cabin-SemiBold.otf", "Cabin-Bold.otf", "Vollkorn-Bold.ttf", "Vollkorn-Black.ttf"};
+/// By Typeface, and then the fallbacks in the order in which they are tried.
+constexpr std::array FILES = {"Cabin-SemiBold.otf",  "Cabin-Bold.otf",        "Vollkorn-Bold.ttf", "Vollkorn-Black.ttf",
+                              "DejaVuSans-Bold.ttf", "DroidSansFallback.ttf", "Symbola_hint.ttf"};
+constexpr std::size_t FIRST_FALLBACK = 4;
 constexpr int MEASURING_SIZE = 200;
 
 Pixel Grey(float coverage)
@@ -43,9 +45,14 @@ Raster Grown(const Raster& letter, float radius)
 
 Font& Font::Of(Typeface typeface)
 {
+    return Numbered(static_cast<std::size_t>(typeface));
+}
+
+Font& Font::Numbered(std::size_t number)
+{
     static std::array<std::optional<Font>, FILES.size()> fonts;
-    std::optional<Font>& font = fonts[static_cast<std::size_t>(typeface)];
-    return font ? *font : font.emplace(typeface);
+    std::optional<Font>& font = fonts[number];
+    return font ? *font : font.emplace(number);
 }
 
 Font& Font::For(char32_t character, Typeface typeface)
@@ -54,22 +61,34 @@ Font& Font::For(char32_t character, Typeface typeface)
     if (character >= '0' && character <= '9' && typeface == Typeface::Title)
         return Of(Typeface::BodyBold);
     Font& font = Of(typeface);
+    if (character < 0x80 || font.Has(character))
+        return font;
     // The serif has Greek and Cyrillic too.
-    return character < 0x80 || TTF_GlyphIsProvided32(font.measuring.get(), character) ? font : Of(Typeface::Title);
+    if (Font& serif = Of(Typeface::Title); serif.Has(character))
+        return serif;
+    for (std::size_t number = FIRST_FALLBACK; number < FILES.size(); ++number)
+        if (Font& fallback = Numbered(number); fallback.Has(character))
+            return fallback;
+    return font;
 }
 
-Font::Font(Typeface typeface) : typeface(typeface), measuring(Open()), drawing(Open())
+Font::Font(std::size_t number) : number(number), measuring(Open()), drawing(Open())
 {
     int top = 0;
     TTF_GlyphMetrics32(measuring.get(), 'H', nullptr, nullptr, nullptr, &top, nullptr);
     capHeight = static_cast<float>(top) / MEASURING_SIZE;
 }
 
+bool Font::Has(char32_t character) const
+{
+    return TTF_GlyphIsProvided32(measuring.get(), character) != 0;
+}
+
 Font::Face Font::Open() const
 {
     if (!TTF_WasInit())
         TTF_Init();
-    const std::filesystem::path file = AssetPath("fonts") / FILES[static_cast<std::size_t>(typeface)];
+    const std::filesystem::path file = AssetPath("fonts") / FILES[number];
     Face face(TTF_OpenFont(file.c_str(), MEASURING_SIZE), &TTF_CloseFont);
     if (!face)
         throw FileError(file.string() + " is missing or is no typeface");
@@ -107,7 +126,7 @@ const Region& Font::Glyph(Atlas& atlas, char32_t character, int pixelSize, float
 {
     // The top bit keeps these apart from the sprites' keys, which are addresses.
     const auto outlineQuarters = static_cast<std::uint64_t>(std::lround(outline * 4));
-    const std::uint64_t key = std::uint64_t{1} << 63 | static_cast<std::uint64_t>(typeface) << 56 |
+    const std::uint64_t key = std::uint64_t{1} << 63 | static_cast<std::uint64_t>(number) << 56 |
                               outlineQuarters << 40 | static_cast<std::uint64_t>(pixelSize) << 24 | character;
     return atlas.Get(key, [&] {
         const Raster letter = Rasterise(character, pixelSize);

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace corvane::engine {
 
@@ -18,5 +20,12 @@ std::u32string ToCodePoints(std::string_view text);
 std::string ToUtf8(const std::u32string& codePoints);
 /// Code points, which is also what Label::visibleCharacters counts.
 int CountCharacters(std::string_view text);
+
+/// Code points as they are drawn one at a time: a letter and its marks as one where they have a form of their own,
+/// and Arabic letters in the forms that join them to their neighbours.
+std::u32string ToLetterForms(std::string_view text);
+/// Where the letters of one line go, from left to right: each run of right-to-left letters is turned round, with its
+/// brackets mirrored. Each entry is a letter's place in `line` and what is drawn there. Empty where nothing changes.
+std::vector<std::pair<std::size_t, char32_t>> ToReadingOrder(const std::u32string& line);
 
 } // namespace corvane::engine

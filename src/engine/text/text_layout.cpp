@@ -42,9 +42,22 @@ float TextLayout::Line::Width() const
     return last == letters.rend() ? 0 : last->x + last->font->Advance(last->character);
 }
 
+void TextLayout::Line::PutInReadingOrder(Typeface typeface)
+{
+    std::u32string written;
+    for (const Letter& letter : letters)
+        written += letter.character;
+    const auto order = ToReadingOrder(written);
+    if (order.empty())
+        return;
+    const std::vector<Letter> inWritingOrder = std::exchange(letters, {});
+    for (const auto& [place, character] : order)
+        Append(character, typeface, inWritingOrder[place].index);
+}
+
 TextLayout::TextLayout(std::string_view text, Typeface typeface, float wrapWidth) : typeface(typeface), lines(1)
 {
-    for (int index = 0; const char32_t character : ToCodePoints(text)) {
+    for (int index = 0; const char32_t character : ToLetterForms(text)) {
         if (character == '\n')
             lines.emplace_back();
         else
@@ -53,6 +66,8 @@ TextLayout::TextLayout(std::string_view text, Typeface typeface, float wrapWidth
             BreakLastLine();
         ++index;
     }
+    for (Line& line : lines)
+        line.PutInReadingOrder(typeface);
 }
 
 void TextLayout::BreakLastLine()

@@ -26,7 +26,8 @@ public:
         int visibleCharacters = -1;
     };
 
-    /// Lines longer than `wrapWidth` are broken between words, or after a slash.
+    /// Lines longer than `wrapWidth` are broken between words, or after a slash. Right-to-left writing reads from
+    /// the right.
     TextLayout(std::string_view text, Typeface typeface, float wrapWidth = UNLIMITED);
 
     /// Cuts off what lies outside `room`, and marks each cut with an ellipsis.
@@ -49,6 +50,8 @@ private:
         void Append(char32_t character, Typeface typeface, int index);
         /// Without the spaces at its end.
         float Width() const;
+        /// Its letters come in the order in which they are written, and go in the order in which they are seen.
+        void PutInReadingOrder(Typeface typeface);
 
         std::vector<Letter> letters;
     };
