@@ -8,6 +8,7 @@
 #include "settlement/stores/workshop.h"
 #include "support/settlement_test.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ namespace {
 
 using engine::Database;
 using engine::FileError;
+using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -41,7 +43,31 @@ struct Saves : SettlementTest {
             database.Put(SaveFileModel::CLASS, key, body);
     }
 
+    /// The slot as a game of that format wrote it, without what later formats brought.
+    static std::string WrittenAt(int version, SaveFileModel slot)
+    {
+        json body = json::parse(engine::ToJson(slot));
+        for (const auto& [since, properties] : std::map<int, std::vector<std::string>>{
+                 {55, {"worldName", "saveFileInitialVersion", "saveFileInitialBuild", "saveFileInitialPlatform"}},
+                 {58, {"environmentModel"}},
+                 {60, {"skillSystemManagerModel"}}})
+            for (const std::string& property : properties)
+                if (version < since)
+                    body.erase(property);
+        return body.dump();
+    }
+
+    /// A start of the game on the same folder, as far as the main menu.
+    void Restart()
+    {
+        stage.LoadScene("none", [](Node&) {});
+        MenuDatabaseInterface::Configure(file);
+        stage.LoadScene("menu", [](Node& root) { root.Add<MenuDatabaseInterface>(); });
+    }
+
     const std::filesystem::path file = Database::defaultConfiguration.file;
+    const std::filesystem::path startCopy = MenuDatabaseInterface::StartCopy(file);
+    const std::filesystem::path migrationCopy = MenuDatabaseInterface::MigrationCopy(file);
 };
 
 TEST_F(Saves, ANewGameIsSetUpAndWrittenAtOnce)
@@ -155,17 +181,17 @@ TEST_F(Saves, OlderFilesAreMigratedStepByStep)
     StatsManager::Instance()->ZombiesKilled.AddToCurrentValue(12);
     SaveFileModel old = Saved();
     old.environmentModel.LightningStrikeBuildingCount = 1;
-    const std::string body = engine::ToJson(old);
 
     struct Case {
         int version;
         std::string name, build;
         int difficulty, strikes, skillPoints;
     };
-    for (const Case& each : {Case{54, Text("0330", 3), "12046", 10, 0, 12}, Case{57, "Rookhollow", "13005", 5, 0, 12},
+    for (const Case& each : {Case{0, Text("0330", 3), "12046", 10, 0, 12},
+                             Case{54, Text("0330", 3), "12046", 10, 0, 12}, Case{57, "Rookhollow", "13005", 5, 0, 12},
                              Case{59, "Rookhollow", "13005", 5, 1, 12}, Case{60, "Rookhollow", "13005", 5, 1, 0}}) {
         SCOPED_TRACE(each.version);
-        WriteFile(each.version, {{"save3", body}});
+        WriteFile(each.version, {{"save3", WrittenAt(each.version, old)}});
         // Each look opens the file anew, which must not migrate it again.
         EXPECT_FALSE(Stored("save2"));
         const SaveFileModel slot = Stored("save3").value();
@@ -175,6 +201,36 @@ TEST_F(Saves, OlderFilesAreMigratedStepByStep)
         EXPECT_EQ(slot.environmentModel.LightningStrikeBuildingCount, each.strikes);
         EXPECT_EQ(slot.skillSystemManagerModel.skillPoints, each.skillPoints);
     }
+}
+
+TEST_F(Saves, ACopyIsKeptOnceAStartAndBeforeEachMigration)
+{
+    SaveFileModel old = Saved();
+    WriteFile(54, {{"save1", WrittenAt(54, old)}});
+    Restart();
+    EXPECT_EQ(Database({migrationCopy, 54}).Find(SaveFileModel::CLASS, "save1"), WrittenAt(54, old));
+    EXPECT_EQ(Database({startCopy, 61}).Find(SaveFileModel::CLASS, "save1"),
+              Open().Find(SaveFileModel::CLASS, "save1"));
+
+    // Neither a later visit of the menu nor a later start replaces the copy from before the migration.
+    GameStartInfo::SAVE_NUM = 2;
+    EnterGame();
+    stage.LoadScene("menu", [](Node& root) { root.Add<MenuDatabaseInterface>(); });
+    EXPECT_FALSE(Database({startCopy, 61}).Find(SaveFileModel::CLASS, "save2"));
+    Restart();
+    EXPECT_TRUE(Database({startCopy, 61}).Find(SaveFileModel::CLASS, "save2"));
+    EXPECT_EQ(Database({migrationCopy, 54}).Find(SaveFileModel::CLASS, "save1"), WrittenAt(54, old));
+
+    // Nor does a file that is refused, or one with a slot that cannot be read.
+    const std::string keptBeforeMigration = engine::ReadFile(migrationCopy);
+    const std::string keptStart = engine::ReadFile(startCopy);
+    WriteFile(57, {{"save1", engine::ToJson(old)}});
+    EXPECT_THROW(Restart(), Database::Error);
+    WriteFile(61, {{"save1", engine::ToJson(old)}, {"save2", "{"}});
+    Restart();
+    EXPECT_TRUE(engine::ReadFile(migrationCopy) == keptBeforeMigration);
+    EXPECT_TRUE(engine::ReadFile(startCopy) == keptStart);
+    EXPECT_FALSE(std::filesystem::exists(migrationCopy.string() + ".new"));
 }
 
 TEST_F(Saves, AFileThatCannotBeUsedIsNamedAndLeftUntouched)
@@ -193,6 +249,17 @@ TEST_F(Saves, AFileThatCannotBeUsedIsNamedAndLeftUntouched)
         [&] {
             WriteFile(54, {{"save1", body}, {"save2", "{"}});
         },
+        // Lowered version numbers: a dump and reload gives 0, a flipped bit 29, 45, 53 or 57.
+        [&] {
+            WriteFile(0, {{"save1", body}});
+        },
+        [&] {
+            WriteFile(53, {{"save2", body}});
+        },
+        [&] {
+            WriteFile(57, {{"save3", body}});
+        },
+        [&] { damage([](std::string& bytes) { bytes = "S"; }); },
         [&] { damage([](std::string& bytes) { bytes = "This is a letter, not a database."; }); },
         [&] { damage([](std::string& bytes) { bytes.resize(bytes.size() / 2); }); },
         [&] { damage([](std::string& bytes) { bytes.replace(4096, 64, 64, '\xFF'); }); },

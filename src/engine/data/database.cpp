@@ -10,12 +10,16 @@ namespace {
 /// Long enough for a passing reader, short enough not to be felt.
 constexpr int BUSY_MILLISECONDS = 100;
 
+/// Where a copy is written before it takes the place of the one before it.
+std::filesystem::path DraftOf(const std::filesystem::path& copy)
+{
+    return copy.string() + ".new";
+}
+
 } // namespace
 
 Database::Database(const Configuration& configuration) : file(configuration.file), connection(nullptr, &sqlite3_close)
 {
-    std::error_code isAbsent;
-    const bool isNew = file_size(file, isAbsent) == 0 || isAbsent;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
@@ -24,15 +28,19 @@ Database::Database(const Configuration& configuration) : file(configuration.file
     sqlite3_busy_timeout(opened, BUSY_MILLISECONDS);
     Execute("PRAGMA synchronous = FULL");
 
+    // The first read rolls back what a killed process left half written, which after a first start is everything.
     const int storedVersion = std::stoi(Execute("PRAGMA user_version").value());
     if (Execute("PRAGMA quick_check") != "ok")
         Fail("the file is damaged");
-    // A first start that was killed leaves pages that SQLite has just rolled back.
-    if (isNew || Execute("PRAGMA page_count") == "0") {
+    std::error_code unknown;
+    if (file_size(file, unknown) == 0) {
         Write([&] {
             Execute("CREATE TABLE records (class TEXT, key TEXT, body TEXT NOT NULL, PRIMARY KEY (class, key))");
             Execute(fmt::format("PRAGMA user_version = {}", configuration.schemaVersion));
         });
+    } else if (Execute("PRAGMA page_count") == "0") {
+        // SQLite takes a file shorter than its header for an empty database, and would write over it.
+        Fail("the file is not a file of saved games");
     } else if (!Execute("SELECT name FROM sqlite_master WHERE name = 'records'")) {
         Fail("the file holds no saved games");
     } else if (storedVersion != configuration.schemaVersion) {
@@ -42,20 +50,38 @@ Database::Database(const Configuration& configuration) : file(configuration.file
 
 void Database::Upgrade(const Configuration& configuration, int storedVersion)
 {
-    Write([&] {
-        try {
-            if (configuration.migrate)
-                configuration.migrate(*this, storedVersion);
-        } catch (const Error&) {
-            throw;
-        } catch (const FileError& failure) {
-            Fail(fmt::format("the file cannot be brought up to date: {}", failure.what()));
-        }
-        if (storedVersion > configuration.schemaVersion)
-            Fail(fmt::format("the file is from a newer version of the game (format {}; this one reads up to {})",
-                             storedVersion, configuration.schemaVersion));
-        Execute(fmt::format("PRAGMA user_version = {}", configuration.schemaVersion));
-    });
+    const std::filesystem::path& copy = configuration.copyBeforeMigration;
+    const bool keepsCopy = storedVersion < configuration.schemaVersion && !copy.empty();
+    if (keepsCopy)
+        WriteCopy(DraftOf(copy));
+    try {
+        Write([&] {
+            Migrate(configuration, storedVersion);
+            Execute(fmt::format("PRAGMA user_version = {}", configuration.schemaVersion));
+            // Only a migration that goes through replaces the copy from before an earlier one.
+            if (keepsCopy)
+                PlaceCopy(DraftOf(copy), copy);
+        });
+    } catch (...) {
+        std::error_code ignored;
+        remove(DraftOf(copy), ignored);
+        throw;
+    }
+}
+
+void Database::Migrate(const Configuration& configuration, int storedVersion)
+{
+    try {
+        if (configuration.migrate)
+            configuration.migrate(*this, storedVersion);
+    } catch (const Error&) {
+        throw;
+    } catch (const FileError& failure) {
+        Fail(fmt::format("the file cannot be brought up to date: {}", failure.what()));
+    }
+    if (storedVersion > configuration.schemaVersion)
+        Fail(fmt::format("the file is from a newer version of the game (format {}; this one reads up to {})",
+                         storedVersion, configuration.schemaVersion));
 }
 
 std::optional<std::string> Database::Find(std::string_view recordClass, std::string_view key)
@@ -84,6 +110,55 @@ void Database::Write(const std::function<void()>& changes)
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool Database::Holds(std::string_view recordClass, std::string_view key, std::string_view property)
+{
+    // JSON's null and an absent property both extract as SQL's NULL.
+    return Execute("SELECT 1 FROM records WHERE class = ? AND key = ? AND CASE WHEN json_valid(body) "
+                   "THEN coalesce(json_extract(body, '$.\"' || ? || '\"'), '') != '' END",
+                   {recordClass, key, property})
+        .has_value();
+}
+
+void Database::CopyTo(const std::filesystem::path& copy)
+{
+    WriteCopy(DraftOf(copy));
+    PlaceCopy(DraftOf(copy), copy);
+}
+
+void Database::WriteCopy(const std::filesystem::path& draft)
+{
+    std::error_code ignored;
+    remove(draft, ignored);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(nullptr, &sqlite3_close);
+    const auto fail = [&] {
+        const std::string problem = fmt::format("no copy can be made: {}", sqlite3_errmsg(target.get()));
+        target.reset();
+        remove(draft, ignored);
+        Fail(problem);
+    };
+
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(draft.c_str(), &opened);
+    target.reset(opened);
+    if (result != SQLITE_OK)
+        fail();
+    // The copy goes through a journal of its own, so it is whole on the disk once this is done.
+    sqlite3_backup* backup = sqlite3_backup_init(opened, "main", connection.get(), "main");
+    if (!backup)
+        fail();
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK)
+        fail();
+}
+
+void Database::PlaceCopy(const std::filesystem::path& draft, const std::filesystem::path& copy) const
+{
+    std::error_code failure;
+    rename(draft, copy, failure);
+    if (failure)
+        Fail(fmt::format("no copy can be kept as {}: {}", copy.string(), failure.message()));
 }
 
 std::optional<std::string> Database::Execute(const std::string& sql, std::initializer_list<std::string_view> parameters)

@@ -25,9 +25,12 @@ public:
         int schemaVersion;
         /// Called with the stored version when it is another, inside the transaction that then raises it.
         std::function<void(Database&, int)> migrate;
+        /// Where the file is copied before a migration rewrites it. Without a name, nowhere.
+        std::filesystem::path copyBeforeMigration;
     };
 
-    /// Creates the file if there is none. One that is damaged, foreign or of a newer version is refused untouched.
+    /// Creates the file if there is none or it is empty. One that is damaged, foreign or of a newer version is
+    /// refused untouched.
     explicit Database(const Configuration& configuration);
 
     std::optional<std::string> Find(std::string_view recordClass, std::string_view key);
@@ -35,6 +38,12 @@ public:
     void Remove(std::string_view recordClass, std::string_view key);
     /// All that `changes` does reaches the disk together, or none of it.
     void Write(const std::function<void()>& changes);
+    /// Whether the body of that record has a value under its top-level `property` that is neither null nor empty
+    /// text. False for a body that is no JSON object.
+    bool Holds(std::string_view recordClass, std::string_view key, std::string_view property);
+    /// Writes a copy of the whole file, as it stands, to `copy`. A copy that was there stays until the new one is
+    /// whole.
+    void CopyTo(const std::filesystem::path& copy);
 
     /// What the scenes open.
     static inline Configuration defaultConfiguration;
@@ -43,6 +52,10 @@ private:
     /// Runs one statement with bound parameters, and returns the first value of its first row.
     std::optional<std::string> Execute(const std::string& sql, std::initializer_list<std::string_view> parameters = {});
     void Upgrade(const Configuration& configuration, int storedVersion);
+    void Migrate(const Configuration& configuration, int storedVersion);
+    /// Throws Error, and leaves no draft behind.
+    void WriteCopy(const std::filesystem::path& draft);
+    void PlaceCopy(const std::filesystem::path& draft, const std::filesystem::path& copy) const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
     std::filesystem::path file;

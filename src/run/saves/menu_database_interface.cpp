@@ -34,10 +34,29 @@ void AddSkills(SaveFileModel& slot, int)
 struct MigrationStep {
     /// Older files need the step.
     int version;
+    /// The properties that the step fills in.
+    std::span<const std::string_view> adds;
     void (*apply)(SaveFileModel& slot, int number);
 };
 
-constexpr std::array<MigrationStep, 3> MIGRATION_STEPS = {{{55, StampSlot}, {58, AddWeather}, {60, AddSkills}}};
+constexpr std::array<std::string_view, 4> STAMP = {"worldName", "saveFileInitialVersion", "saveFileInitialBuild",
+                                                   "saveFileInitialPlatform"};
+constexpr std::array<std::string_view, 1> WEATHER = {"environmentModel"};
+constexpr std::array<std::string_view, 1> SKILLS = {"skillSystemManagerModel"};
+constexpr std::array<MigrationStep, 3> MIGRATION_STEPS = {
+    {{55, STAMP, StampSlot}, {58, WEATHER, AddWeather}, {60, SKILLS, AddSkills}}};
+
+/// A slot that already holds what a step would fill in was written by a later version than the file says: its
+/// version number is damaged, and the step would overwrite a run with no way back.
+void RefuseLaterSlots(Database& migration, int oldSchemaVersion, const MigrationStep& step)
+{
+    for (int number = 1; number <= GameStartInfo::SLOT_COUNT; ++number)
+        for (const std::string_view property : step.adds)
+            if (migration.Holds(SaveFileModel::CLASS, GameStartInfo::SAVE_FILE_KEYS[number], property))
+                throw engine::FileError(
+                    fmt::format("it says that it is of format {}, but {} already holds the {} that came with format {}",
+                                oldSchemaVersion, GameStartInfo::SAVE_FILE_KEYS[number], property, step.version));
+}
 
 const Database::Configuration& AnnouncedConfiguration()
 {
@@ -47,17 +66,50 @@ const Database::Configuration& AnnouncedConfiguration()
 
 } // namespace
 
-MenuDatabaseInterface::MenuDatabaseInterface() : database(AnnouncedConfiguration()) {}
+MenuDatabaseInterface::MenuDatabaseInterface() : database(AnnouncedConfiguration())
+{
+    if (std::exchange(isCopyDue, false))
+        KeepCopy();
+}
 
 void MenuDatabaseInterface::Configure(const std::filesystem::path& file)
 {
-    Database::defaultConfiguration = {file, Config::DATABASE_SCHEMA_VERSION, &Migrate};
+    Database::defaultConfiguration = {file, Config::DATABASE_SCHEMA_VERSION, &Migrate, MigrationCopy(file)};
+    isCopyDue = true;
+}
+
+std::filesystem::path MenuDatabaseInterface::StartCopy(const std::filesystem::path& file)
+{
+    return file.parent_path() / (file.stem().string() + "-backup" + file.extension().string());
+}
+
+std::filesystem::path MenuDatabaseInterface::MigrationCopy(const std::filesystem::path& file)
+{
+    return file.parent_path() / (file.stem().string() + "-before-update" + file.extension().string());
+}
+
+void MenuDatabaseInterface::KeepCopy()
+{
+    // A slot that cannot be read may still be whole in the copy of an earlier start, and a file without slots may
+    // have lost them by mistake: neither replaces the copy.
+    try {
+        bool holdsAny = false;
+        for (int number = 1; number <= GameStartInfo::SLOT_COUNT; ++number)
+            holdsAny |= FindSave(GameStartInfo::SAVE_FILE_KEYS[number]).has_value();
+        if (holdsAny)
+            database.CopyTo(StartCopy(Database::defaultConfiguration.file));
+    } catch (const engine::FileError& failure) {
+        Log::Warning("No copy of the saves is kept this time: {}", failure.what());
+    }
 }
 
 void MenuDatabaseInterface::Migrate(Database& migration, int oldSchemaVersion)
 {
     if (std::cmp_greater(oldSchemaVersion, Config::DATABASE_SCHEMA_VERSION))
         return Log::Warning("Old schema version is larger than current schema version.");
+    for (const MigrationStep& step : MIGRATION_STEPS)
+        if (oldSchemaVersion < step.version)
+            RefuseLaterSlots(migration, oldSchemaVersion, step);
     for (const MigrationStep& step : MIGRATION_STEPS) {
         if (oldSchemaVersion >= step.version)
             continue;
