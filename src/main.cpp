@@ -9,18 +9,28 @@ namespace {
 
 using namespace corvane;
 
+/// A start that cannot go on is about the player's own files, so it must also reach someone who has no terminal open.
+int Refuse(StartFailure failure, const std::string& reason, const std::filesystem::path& file = {})
+{
+    ShowStartFailure(failure, reason, file);
+    // Last, after whatever the attempt at a window had to say.
+    std::cerr << "corvane: " << reason << '\n';
+    return EXIT_FAILURE;
+}
+
 int Play(Game::Options options)
 {
-    if (options.dataFolder.empty())
-        options.dataFolder = engine::DataFolder::DefaultFor("corvane");
     try {
+        if (options.dataFolder.empty())
+            options.dataFolder = engine::DataFolder::DefaultFor("corvane");
         Game(options).GetApplication().Run();
         return EXIT_SUCCESS;
+    } catch (const engine::DataFolder::InUse& failure) {
+        return Refuse(StartFailure::SecondCopy, failure.what());
+    } catch (const engine::DataFolder::Unusable& failure) {
+        return Refuse(StartFailure::Folder, failure.what());
     } catch (const engine::Database::Error& failure) {
-        // It is about the player's own saves, so it must also reach someone who has no terminal open.
-        std::cerr << "corvane: " << failure.what() << '\n';
-        ShowSavesFailure(failure.what());
-        return EXIT_FAILURE;
+        return Refuse(StartFailure::Saves, failure.what(), engine::Database::defaultConfiguration.file);
     }
 }
 

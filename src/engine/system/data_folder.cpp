@@ -19,12 +19,12 @@ DataFolder::DataFolder(std::filesystem::path folder) : path(std::move(folder))
     if (!failure && access(path.c_str(), W_OK | X_OK) == 0)
         descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        throw FileError(fmt::format("{}: the data folder cannot be written: {}", path.string(),
-                                    failure ? failure.message() : std::strerror(errno)));
+        throw Unusable(fmt::format("{}: the data folder cannot be written: {}", path.string(),
+                                   failure ? failure.message() : std::strerror(errno)));
     // The system lets go of the lock however the process ends.
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
-        throw FileError(path.string() + ": another copy of the game is using this data folder");
+        throw InUse(path.string() + ": another copy of the game is using this data folder");
     }
 }
 
@@ -39,7 +39,7 @@ std::filesystem::path DataFolder::DefaultFor(std::string_view program)
         return std::filesystem::path(data) / program;
     const char* home = std::getenv("HOME");
     if (!home || !*home)
-        throw FileError("there is no data folder: neither XDG_DATA_HOME nor HOME is set");
+        throw Unusable("there is no data folder: neither XDG_DATA_HOME nor HOME is set");
     return std::filesystem::path(home) / ".local/share" / program;
 }
 

@@ -46,7 +46,12 @@ void OpenFile(const std::filesystem::path& file)
     Logger().sinks().resize(1);
     if (file.empty())
         return;
-    Logger().sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, MAX_FILE_BYTES, 1));
+    try {
+        Logger().sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, MAX_FILE_BYTES, 1));
+    } catch (const spdlog::spdlog_ex& failure) {
+        // The log is only for looking into trouble afterwards: no reason to keep anybody from playing.
+        Warning("{}: the log cannot be written, so it goes to standard error only: {}", file.string(), failure.what());
+    }
     Logger().set_pattern(PATTERN);
 }
 

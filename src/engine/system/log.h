@@ -38,7 +38,7 @@ void Exception(fmt::format_string<Args...> format, Args&&... args)
     Write(Kind::Exception, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Also writes to `file` from now on; an empty path ends that.
+/// Also writes to `file` from now on; an empty path ends that. A file that cannot be written is warned of, once.
 void OpenFile(const std::filesystem::path& file);
 /// Sends every line to `listener` instead; an empty one ends that.
 void Redirect(std::function<void(Kind, const std::string&)> listener);

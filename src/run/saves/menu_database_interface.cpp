@@ -54,8 +54,9 @@ void RefuseLaterSlots(Database& migration, int oldSchemaVersion, const Migration
         for (const std::string_view property : step.adds)
             if (migration.Holds(SaveFileModel::CLASS, GameStartInfo::SAVE_FILE_KEYS[number], property))
                 throw engine::FileError(
-                    fmt::format("it says that it is of format {}, but {} already holds the {} that came with format {}",
-                                oldSchemaVersion, GameStartInfo::SAVE_FILE_KEYS[number], property, step.version));
+                    fmt::format("it says that it is of format {}, yet {} holds what only format {} and later write, "
+                                "so that number is wrong",
+                                oldSchemaVersion, GameStartInfo::SAVE_FILE_KEYS[number], step.version));
 }
 
 const Database::Configuration& AnnouncedConfiguration()
