@@ -70,12 +70,17 @@ TEST_F(RubbleMenu, FollowsTheStockAndClosesWhenTheHeapIsCleared)
     Inventory().UseResources(Inventory().GetResourceStock());
     heap.ToggleRubbleMenu();
     EXPECT_FALSE(IsEnabled("rubbleMenu/confirmButton"));
-    EXPECT_FALSE(IsShown("trainButton"));
+    // The crew and the shovels are in view before the heap is started.
+    EXPECT_TRUE(IsShown("trainButton"));
+    EXPECT_EQ(TextOf("shovelCountLabel"), Text("0236", 0));
+    EXPECT_EQ(TextOf("numberOfDiggersLabel"), "0");
 
     Inventory().GainResources({.meat = 15, .wood = heap.woodCost});
     Tap("rubbleMenu/confirmButton");
+    EXPECT_FALSE(IsShown("rubbleMenu/confirmButton"));
     EXPECT_FALSE(IsEnabled("trainButton"));
     Inventory().GainTools({.shovels = 1});
+    EXPECT_EQ(TextOf("shovelCountLabel"), Text("0236", 1));
     heap.amountOfClearingDone = heap.clearingRequired - 1;
     Tap("trainButton");
     EXPECT_EQ(TextOf("numberOfDiggersLabel"), "1");

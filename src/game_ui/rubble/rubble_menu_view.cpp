@@ -44,7 +44,6 @@ void RubbleMenuView::BuildNotStartedSection()
 void RubbleMenuView::BuildDiggerSection()
 {
     Panel& section = Body().Append<Panel>("", SECTION, Theme::Panels::HOLLOW);
-    diggerSection = &section;
     const Crew crew = AppendCrew(section.Contents(), Sprite::Named("figures/digger#idle_0"), Text("rubble.diggers"),
                                  "shovelCountLabel", {"untrainButton", "numberOfDiggersLabel", "trainButton"});
     shovelCountLabel = &crew.note;
@@ -56,7 +55,6 @@ void RubbleMenuView::BuildDiggerSection()
 void RubbleMenuView::SetClearingStarted(bool hasStarted)
 {
     clearingNotStartedUI->SetActive(!hasStarted);
-    diggerSection->SetActive(hasStarted);
 }
 
 void RubbleMenuView::SetDiggerCount(int count)

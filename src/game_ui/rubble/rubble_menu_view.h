@@ -7,8 +7,8 @@ namespace corvane {
 class LerpedSlider;
 class Stepper;
 
-/// How far a heap has been cleared, and either the price of starting or the diggers at work on it. Its buttons are
-/// not bound. At first it shows a heap that has been started.
+/// How far a heap has been cleared, the price of starting until it has been, and the diggers at work on it with the
+/// shovels in stock. Its buttons are not bound. At first it shows a heap that has been started.
 class RubbleMenuView : public MenuFrame {
 public:
     RubbleMenuView();
@@ -40,7 +40,6 @@ private:
     Label* shovelCountLabel = nullptr;
     Stepper* diggers = nullptr;
     Widget* clearingNotStartedUI = nullptr;
-    Widget* diggerSection = nullptr;
 };
 
 } // namespace corvane
