@@ -27,6 +27,31 @@ TEST_F(BuildMenu, TwoFingersOnTwoBuildingsBuildOne)
     EXPECT_EQ(TakeLogged("The build menu doesn't know what plot to build on"), 1);
 }
 
+TEST_F(BuildMenu, EveryCellOfItAndOfTheCraftMenuNamesTheLevelItNeeds)
+{
+    struct Case {
+        const char* cell;
+        std::string requirement;
+        bool isBlocked;
+    };
+    const auto expectCells = [this](std::initializer_list<Case> cases) {
+        for (const auto& [cell, requirement, isBlocked] : cases) {
+            const std::string path = std::string(cell) + "/requireLevelLabel";
+            EXPECT_TRUE(IsShown(path)) << cell;
+            EXPECT_EQ(TextOf(path), requirement);
+            EXPECT_EQ(IsShown(std::string(cell) + "/blockerPanel"), isBlocked) << cell;
+        }
+    };
+    Build("Workshop");
+    Buildings().GetFreePlots().front()->ToggleBuildMenu();
+    expectCells({{"houseCell", Text("0064", 1), false}, {"forgeCell", Text("0064", 3), true}});
+    Screen().HideAllMenus();
+    Tap("craftMenuButton");
+    expectCells({{"axeCell", Text("0065", 0), false},
+                 {"knifeCell", Text("0065", 1), false},
+                 {"pickaxeCell", Text("0065", 2), true}});
+}
+
 using CraftMenu = ScreenTest;
 
 TEST_F(CraftMenu, TwoFingersCannotSpendTheSameScrap)

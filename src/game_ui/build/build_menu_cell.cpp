@@ -22,6 +22,8 @@ BuildMenuCell::BuildMenuCell(const BuildingTemplate* building)
     description.padding = DESCRIPTION_PADDING;
     descriptionLabel = &AppendParagraph(description, "descriptionLabel", Theme::GROW, "", Theme::NOTE, Align::Centre);
     descriptionLabel->verticalAlign = Align::Start;
+    requireLevelLabel =
+        &description.Append<Label>("requireLevelLabel", REQUIREMENT_LINE, "", Theme::REQUIREMENT, Align::Centre);
     BuildFooter();
     blockerPanel = &AddNamed<Blocker>("blockerPanel", NOTICE);
     SetBlockerActive(false);
@@ -54,7 +56,8 @@ void BuildMenuCell::Initialise()
 {
     nameLabel->SetText(building->GetName());
     costLabel->SetText(std::to_string(building->GetWoodCostToBuild()));
-    blockerPanel->SetReason(Text("0064", building->GetBaseLevelRequiredAtLevel(1)));
+    requireLevelLabel->SetText(Text("0064", building->GetBaseLevelRequiredAtLevel(1)));
+    blockerPanel->SetReason(requireLevelLabel->GetText());
     buildingImage->SetSubject(building->GetSpriteAtLevel(1));
     descriptionLabel->SetText(building->GetBuildDescription());
 }

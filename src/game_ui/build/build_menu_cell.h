@@ -32,6 +32,8 @@ private:
     Portrait* buildingImage = nullptr;
     Label* nameLabel = nullptr;
     Label* descriptionLabel = nullptr;
+    /// Every card names the main-base level it needs, and the blocker says it again over one that waits for it.
+    Label* requireLevelLabel = nullptr;
     Label* costLabel = nullptr;
     Blocker* blockerPanel = nullptr;
 };

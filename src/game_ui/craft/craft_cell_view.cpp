@@ -13,6 +13,7 @@ CraftCellView::CraftCellView() : Panel(CELL_LOOK)
     Stack& words = AppendColumn(Contents(), Theme::GROW, 0, Align::Centre);
     nameLabel = &words.Append<Label>("nameLabel", {}, "", Theme::NAME);
     useLabel = &words.Append<Label>("useLabel", {}, "", Theme::CAPTION);
+    requireLevelLabel = &words.Append<Label>("requireLevelLabel", {}, "", Theme::REQUIREMENT);
     BuildRecipe();
     inventoryLabel = &Contents().Append<Label>("inventoryLabel", STOCK, "", Theme::CAPTION, Align::Centre);
     craftButton = &AppendButton(Contents(), "craftButton", BUTTON, ButtonStyle::Confirm, Text("craft.button"));
@@ -60,7 +61,8 @@ void CraftCellView::SetYield(int count)
 
 void CraftCellView::SetRequireLevelLabel(int levelRequired)
 {
-    blockerPanel->SetReason(Text("0065", levelRequired));
+    requireLevelLabel->SetText(Text("0065", levelRequired));
+    blockerPanel->SetReason(requireLevelLabel->GetText());
 }
 
 void CraftCellView::SetInventoryLabel(int count)

@@ -40,6 +40,8 @@ private:
     Sprite arrowOffSprite = Sprite::Named("icons/arrow#off");
     Label* nameLabel = nullptr;
     Label* useLabel = nullptr;
+    /// Every recipe names the workshop level it needs, and the blocker says it again over one that waits for it.
+    Label* requireLevelLabel = nullptr;
     Image* resourceImage = nullptr;
     Image* craftArrow = nullptr;
     Image* craftItemImage = nullptr;

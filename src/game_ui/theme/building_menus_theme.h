@@ -7,11 +7,12 @@ namespace corvane::Theme {
 
 namespace Build {
 inline constexpr int COLUMNS = 3;
-inline constexpr float CELL_HEIGHT = 436;
+inline constexpr float CELL_HEIGHT = 472;
 inline constexpr float CELL_GAP = 12;
 inline constexpr engine::Slot PICTURE = Tall(196);
 inline constexpr engine::Slot NAME_LINE = Tall(56);
 inline constexpr Insets DESCRIPTION_PADDING = Insets::Sides(8);
+inline constexpr engine::Slot REQUIREMENT_LINE = Tall(36);
 inline constexpr engine::Slot COST = Wide(140);
 inline constexpr float COST_GAP = 4;
 inline constexpr float COST_ICON = 48;

@@ -28,6 +28,8 @@ inline constexpr Colour SCROLL_BAR = SOFT_INK.WithAlpha(0.55f);
 inline constexpr engine::TextStyle PROSE = BODY.WithColour(SOFT_INK);
 inline constexpr engine::TextStyle NOTE = CAPTION.WithSize(32);
 inline constexpr engine::TextStyle TAG{engine::Typeface::BodyBold, 28, INK};
+/// What a building or a recipe waits for.
+inline constexpr engine::TextStyle REQUIREMENT = TAG.WithColour(SOFT_INK);
 
 inline constexpr float TOP_BAR_HEIGHT = 184;
 inline constexpr float BOTTOM_BAR_HEIGHT = 164;
