@@ -87,6 +87,21 @@ TEST(CraftOrder, GoesByWorkshopLevelWithToolsFirst)
     EXPECT_THAT(marks, testing::ElementsAre(1, 2, 3, 4));
 }
 
+using CrateMenu = ScreenTest;
+
+TEST_F(CrateMenu, StaysOpenAfterADropAndPromisesNoBedTwice)
+{
+    Build("House");
+    ASSERT_LT(People().GetCitizenCount(), People().citizenCapacity);
+    Tap("tacticalMenuButton");
+    for (int drops = 1; drops <= 2; ++drops) {
+        Tap("tier4/chooseButton");
+        EXPECT_TRUE(IsShown("tacticalMenu"));
+        EXPECT_EQ(Controller().GetTacticalPackages().size(), drops);
+        EXPECT_EQ(People().GetCitizenCount(), People().citizenCapacity);
+    }
+}
+
 using RubbleMenu = ScreenTest;
 
 TEST_F(RubbleMenu, FollowsTheStockAndClosesWhenTheHeapIsCleared)

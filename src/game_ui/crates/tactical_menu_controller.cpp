@@ -2,7 +2,6 @@
 
 #include "core/assets/resource_access.h"
 #include "core/kit/resource_cost_box.h"
-#include "game_ui/game_ui_controller.h"
 #include "game_ui/theme/building_menus_theme.h"
 #include "run/game_controller.h"
 
@@ -70,7 +69,8 @@ void TacticalMenuController::Tier::Show() const
 void TacticalMenuController::ChooseTier(int tier)
 {
     GameController::Instance()->CreateTacticalPackage(tiers.at(tier - 1).listing);
-    GameUIController::Instance()->HideMenu({this});
+    // The newcomers took beds that the next crate would otherwise promise again.
+    RefreshListings();
 }
 
 } // namespace corvane

@@ -10,13 +10,15 @@ namespace corvane {
 
 class ResourceCostBox;
 
-/// The supplies menu: what each tier of crate would bring as of its opening, and a button that drops one.
+/// The supplies menu: what each tier of crate would bring as of its opening or the last drop, and a button that drops
+/// one.
 class TacticalMenuController : public Singleton<TacticalMenuController, MenuFrame> {
 public:
     TacticalMenuController();
 
     void RefreshListings();
-    /// Drops the crate that was last shown for a tier, from 1, and closes the menu so that it is seen to land.
+    /// Drops the crate that was last shown for a tier, from 1. The menu stays open and shows what the tiers would
+    /// bring now.
     void ChooseTier(int tier);
 
     /// The scene binds it.
