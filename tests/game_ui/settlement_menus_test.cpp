@@ -198,4 +198,22 @@ TEST_F(SkillsMenu, SellsASkillOnceAndThenOpensThoseAfterIt)
     EXPECT_TRUE(IsEnabled("boots_2Button"));
 }
 
+TEST_F(SkillsMenu, AButtonLooksOpenOrHeldWhateverThePoints)
+{
+    SkillSystemManager& skills = *SkillSystemManager::Instance();
+    const int cost = SkillTree::Get().Find("boots_1")->skillPointCost;
+    skills.skillPoints = 0;
+    Tap("skillMenuButton");
+    RunFor(0.5f);
+    const auto& open = dynamic_cast<const Button&>(Find("boots_1Button"));
+    EXPECT_TRUE(open.IsInteractable());
+    EXPECT_EQ(open.GetStyle(), ButtonStyle::Confirm) << "too dear";
+    skills.AwardSkillPoints(cost);
+    EXPECT_EQ(open.GetStyle(), ButtonStyle::Confirm) << "affordable";
+
+    Tap("boots_1Button");
+    Tap("unlockButton");
+    EXPECT_EQ(open.GetStyle(), ButtonStyle::Selected);
+}
+
 } // namespace corvane::test

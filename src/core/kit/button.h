@@ -33,6 +33,7 @@ public:
     explicit Button(const Options& options);
 
     void SetStyle(ButtonStyle newStyle);
+    ButtonStyle GetStyle() const { return style; }
     void SetIcon(Sprite sprite);
     /// Where further widgets go that should sink with the face.
     engine::Widget& Contents() { return *contents; }

@@ -31,7 +31,8 @@ void SkillButton::UpdateSkillButton()
 {
     const SkillSystemManager& skills = *SkillSystemManager::Instance();
     const bool isHeld = skills.SkillAttained(skill);
-    SetStyle(isHeld ? ButtonStyle::Selected : skills.CanAttain(skill) ? ButtonStyle::Confirm : ButtonStyle::Neutral);
+    // Whether the points suffice is for the info panel to say: a skill that is open looks open however dear it is.
+    SetStyle(isHeld ? ButtonStyle::Selected : ButtonStyle::Confirm);
     priceTag->SetActive(!isHeld);
     tick->SetActive(isHeld);
     if (track)
