@@ -139,6 +139,15 @@ TEST_F(Effects, PopupsShowSignedWholeAmountsInOrderAndRemoveThemselves)
     EXPECT_THAT(effects.Children(), IsEmpty());
 }
 
+TEST_F(Effects, AMessageIsSetInTheRegularFaceInCapitalsOrNot)
+{
+    for (const bool allCaps : {false, true}) {
+        const TextPopup& popup = *effects.DrawTextPopup({}, "Missed", {.allCaps = allCaps});
+        EXPECT_EQ(popup.GetText(), allCaps ? "MISSED" : "Missed");
+        EXPECT_EQ(popup.GetTextStyle().typeface, engine::Typeface::Body) << allCaps;
+    }
+}
+
 TEST_F(Effects, ATextTravelsWithItsParentAndOnlyReportsAnEndItReaches)
 {
     int ends = 0;

@@ -47,6 +47,11 @@ const std::string& FloatingPopup::GetText() const
     return label.GetText();
 }
 
+const engine::TextStyle& FloatingPopup::GetTextStyle() const
+{
+    return label.style;
+}
+
 void FloatingPopup::ShiftAtRandom()
 {
     content.position.x += CosmeticRandom().Range(style.xMin, style.xMax);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine_names.h"
+#include "engine/graphics/text_style.h"
 
 namespace corvane {
 
@@ -31,6 +32,7 @@ public:
     };
 
     const std::string& GetText() const;
+    const engine::TextStyle& GetTextStyle() const;
     virtual void OnAnimationFinished() { Destroy(); }
 
 protected:

@@ -12,7 +12,9 @@ TextPopup::TextPopup(const Style& style) : FloatingPopup(style)
 
 void TextPopup::SetValue(const std::string& text, Colour colour, bool allCaps, Action onFinish)
 {
+    // In capitals or not, a message is set in the regular face; only the numbers that float up are bold.
     label.SetText(allCaps ? engine::ToUpper(text) : text);
+    label.style.typeface = engine::Typeface::Body;
     label.style.colour = colour;
     executeOnFinish = std::move(onFinish);
 }
