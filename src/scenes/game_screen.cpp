@@ -16,6 +16,7 @@
 #include "game_ui/crates/tactical_package_menu.h"
 #include "game_ui/game_ui_controller.h"
 #include "game_ui/notifications/notification_manager.h"
+#include "game_ui/notifications/urgent_notice.h"
 #include "game_ui/overlays/game_over_menu_controller.h"
 #include "game_ui/overlays/image_popup_menu_controller.h"
 #include "game_ui/overlays/pause_menu_controller.h"
@@ -75,6 +76,7 @@ struct GameScreen {
     GameOverMenuController& gameOverMenu = AddClosed<GameOverMenuController>("gameOverMenu");
 
     NotificationManager& notifications = ui.Add<NotificationManager>();
+    UrgentNotice& urgentNotice = ui.AddNamed<UrgentNotice>("urgentNotice");
 };
 
 void BindBottomBar(const GameScreen& screen)
@@ -131,6 +133,9 @@ void ConnectRun(const GameScreen& screen)
 
 void ConnectSaves(const GameScreen& screen)
 {
+    UrgentNotice* notice = &screen.urgentNotice;
+    GameDatabaseInterface::Instance()->saveFailed.Add(notice,
+                                                      [notice](const std::string& news) { notice->Show(news); });
     GameDatabaseInterface::Instance()->slotOpened.Add(&screen.ui, [screen] {
         screen.moreMenu.UpdateStatisticsCells();
         screen.resourceMenu.ForceSetSections();

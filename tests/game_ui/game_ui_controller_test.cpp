@@ -2,6 +2,7 @@
 #include "core/touch/world_button.h"
 #include "engine/data/database.h"
 #include "game_ui/screen_test.h"
+#include "run/saves/game_database_interface.h"
 #include "scenes/way_out.h"
 #include "world/map/map_data.h"
 
@@ -120,6 +121,27 @@ TEST_F(Menus, LeavingAfterAFailedSaveAsksFirstOrSaysWhatIsLost)
     testing::internal::CaptureStderr();
     EXPECT_TRUE(closeWindow(false));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not be saved"));
+}
+
+TEST_F(Menus, ASaveThatFailsInAPauseIsToldAtOnceUntilTimeRunsAgain)
+{
+    const auto failToSave = [] {
+        engine::Database rival(engine::Database::defaultConfiguration);
+        rival.Write([] { GameDatabaseInterface::Instance()->SaveGame(); });
+    };
+    Tap("pauseButton");
+    failToSave();
+    EXPECT_EQ(TakeLogged("could not be saved"), 1);
+    RunFor(1);
+    ASSERT_TRUE(IsShown("urgentNotice"));
+    EXPECT_EQ(TextOf("urgentText"), Text("save.failed"));
+
+    Tap("resumeButton");
+    EXPECT_FALSE(IsShown("urgentNotice"));
+    failToSave();
+    EXPECT_EQ(TakeLogged("could not be saved"), 1);
+    Step();
+    EXPECT_FALSE(IsShown("urgentNotice")) << "while time runs, the notification tells it";
 }
 
 TEST_F(Menus, TheHiddenFindShowsItsPicture)

@@ -44,4 +44,22 @@ TEST_F(NotificationStack, TheyLastFiveSecondsOfGameTime)
     EXPECT_TRUE(stack.notifications.empty());
 }
 
+TEST_F(NotificationStack, APauseHoldsEvenOnePostedDuringIt)
+{
+    const Ref<Notification> older = Post();
+    RunFor(1);
+    Time::SetScale(0);
+    const Ref<Notification> news = Post();
+    RunFor(10);
+    EXPECT_EQ(news->opacity, 0);
+    EXPECT_EQ(older->position.y, SlotY(0)) << "it moves down a slot only when time runs";
+
+    Time::SetScale(1);
+    RunFor(1);
+    EXPECT_EQ(news->opacity, 1);
+    EXPECT_EQ(older->position.y, SlotY(1));
+    RunFor(5);
+    EXPECT_FALSE(news);
+}
+
 } // namespace corvane::test

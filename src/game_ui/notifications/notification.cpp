@@ -31,9 +31,7 @@ void Notification::Initialise(float duration)
 
 void Notification::FadeIn()
 {
-    // In a pause the fade would never begin, and a save that fails as the run ends would go untold.
-    if (Time::Scale() > 0)
-        fading = StartRoutine(Animation::OpacityFade(this, FADE_IN));
+    fading = StartRoutine(Animation::OpacityFade(this, FADE_IN));
 }
 
 void Notification::FadeOut()
@@ -47,10 +45,7 @@ void Notification::FadeOut()
 void Notification::LerpToYPos(float targetYPos)
 {
     sliding.Stop();
-    if (Time::Scale() > 0)
-        sliding = StartRoutine(Animation::Animate(this, position, {position.x, targetYPos}, {.animationCurve = MOVE}));
-    else
-        SetYPos(targetYPos);
+    sliding = StartRoutine(Animation::Animate(this, position, {position.x, targetYPos}, {.animationCurve = MOVE}));
 }
 
 void Notification::KillNotification()

@@ -5,7 +5,7 @@
 namespace corvane {
 
 /// One line of news under the top bar. It fades in, and when its time is up fades out and destroys itself, all in
-/// game time.
+/// game time, so that a pause holds it where it is, even one that was posted during the pause.
 class Notification : public Widget {
 public:
     Notification(std::string text, Colour colour);

@@ -61,6 +61,8 @@ inline const auto PLACE = Placement::Top(HEIGHT, Insets::Sides(GAP_XL));
 inline constexpr engine::Slot PILL = Tall(60);
 inline constexpr PanelLook LOOK{"ui/pill", BAR.WithAlpha(0.92f), Insets::Sides(32)};
 inline constexpr engine::TextStyle TEXT = NOTE.WithColour(CREAM);
+inline const auto URGENT_PLACE = Placement::Bottom(HEIGHT, {GAP_XL, 0, GAP_XL, BOTTOM_BAR_HEIGHT + GAP_M});
+inline constexpr PanelLook URGENT_LOOK{"ui/pill", DANGER, Insets::Sides(32)};
 } // namespace Notices
 
 } // namespace corvane::Theme

@@ -140,7 +140,9 @@ bool GameDatabaseInterface::TryWrite(const Action& changes)
         return true;
     } catch (const engine::FileError& failure) {
         Log::Error("The game could not be saved: {}", failure.what());
-        Notifications::Post(Text("save.failed"));
+        const std::string news = Text("save.failed");
+        Notifications::Post(news);
+        saveFailed.Raise(news);
         return false;
     }
 }

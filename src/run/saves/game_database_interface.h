@@ -34,6 +34,9 @@ public:
 
     /// The screens show the loaded figures at once, without gliding to them.
     Event<> slotOpened;
+    /// With the player's words for it, which also go out as a notification. A pause holds that back, and a failure
+    /// as the run ends must not wait for the player to carry on.
+    Event<const std::string&> saveFailed;
 
 private:
     void OnStart() override;
