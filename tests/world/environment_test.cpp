@@ -7,6 +7,7 @@
 #include "world/seasons/seasons_controller.h"
 #include "world/weather/lightning_controller.h"
 #include "world/weather/weather_controller.h"
+#include "world/weather/weather_data.h"
 
 #include <set>
 
@@ -90,6 +91,26 @@ TEST_F(Environment, SavedWeatherResumesAtItsSeverityAndEndsOnTime)
         EXPECT_EQ(Weather().LightningCharge, charge);
         RunToHour(13);
         EXPECT_FALSE(Weather().CurrentActiveWeatherEvent);
+    }
+}
+
+TEST_F(Environment, EveryEventCastsTheShadowOfItsSeverityAndLeavesItAtTheEnd)
+{
+    const auto shadowOf = [](float severity) {
+        return WeatherData::Get().cloudShadowStrengthBySeverity.Evaluate(severity);
+    };
+    for (const WeatherType type : {WeatherType::Raining, WeatherType::Snowing, WeatherType::Drought}) {
+        Clock().SetDateTime(20, 10, 0, false);
+        // Held up to its end, so that what the end leaves can be told from a clear sky.
+        Weather().SetActiveWeatherEvent({type, Clock().GetCurrentDayHour(), 3, Curve::Linear(0, 0.5f, 3, 0.5f)});
+        RunFor(1);
+        const float severity = Weather().CurrentSeverity;
+        EXPECT_GT(severity, 0);
+        EXPECT_FLOAT_EQ(Weather().GetCloudOpacity(), shadowOf(severity));
+        EXPECT_TRUE(engine::Camera::Main()->isOvercast) << "a full sun would hide the shadows";
+        RunToHour(13);
+        ASSERT_FALSE(Weather().CurrentActiveWeatherEvent);
+        EXPECT_FLOAT_EQ(Weather().GetCloudOpacity(), shadowOf(severity)) << static_cast<int>(type);
     }
 }
 

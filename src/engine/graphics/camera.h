@@ -29,6 +29,8 @@ public:
     Colour ambient;
     /// Multiplies the ambient light towards the corners of the screen.
     Colour vignette;
+    /// Some pool darkens the world, so the light map is drawn even while the ambient and the vignette are white.
+    bool isOvercast = false;
     /// How strongly windows, flames and eyes glow, from 0 to 1.
     float glow = 0;
 };

@@ -30,6 +30,7 @@ Sky::Sky()
         shadows.emplace_back(&clouds.Add<engine::Light>(SHADOW, SHADOW_RADIUS * CosmeticRandom().Range(0.7f, 1.3f)),
                              CosmeticRandom().PointIn(MapData::Get().gameView.Grown(SHADOW_RADIUS)));
     Show(WeatherType::Normal, 0);
+    SetCloudOpacity(0);
 }
 
 void Sky::Show(WeatherType weather, float severity)
@@ -41,11 +42,6 @@ void Sky::Show(WeatherType weather, float severity)
     const float share = Clamp01(view.Height() / 5);
     rain.rate = weather == WeatherType::Raining ? data.rainParticleRateBySeverity.Evaluate(severity) * share : 0;
     snow.rate = weather == WeatherType::Snowing ? data.snowParticleRateBySeverity.Evaluate(severity) * share : 0;
-
-    // A drought has no clouds to cast shadows.
-    clouds.SetActive(weather == WeatherType::Raining || weather == WeatherType::Snowing);
-    if (clouds.IsActive())
-        PlaceClouds(data.cloudShadowStrengthBySeverity.Evaluate(severity));
 }
 
 void Sky::DisableAllParticleSystems()
@@ -53,8 +49,14 @@ void Sky::DisableAllParticleSystems()
     rain.rate = snow.rate = 0;
 }
 
-void Sky::PlaceClouds(float opacity)
+void Sky::SetCloudOpacity(float opacity)
 {
+    cloudOpacity = opacity;
+    // Shadows of no strength would still be drawn, and under a full sun only the clouds need the light map.
+    clouds.SetActive(opacity > 0);
+    engine::Camera::Main()->isOvercast = clouds.IsActive();
+    if (!clouds.IsActive())
+        return;
     const Rect range = MapData::Get().gameView.Grown(SHADOW_RADIUS);
     const auto drift = static_cast<float>(std::fmod(Time::Now() * WIND, range.Width()));
     for (const auto& [shadow, start] : shadows) {

@@ -15,17 +15,21 @@ class Sky : public Node {
 public:
     Sky();
 
+    /// Rain or snow as the weather and its severity give; none for the other kinds.
     void Show(WeatherType weather, float severity);
     void DisableAllParticleSystems();
+    /// How dark the clouds' shadows are, from 0 for none to 1. They drift while this is set, and hold still and
+    /// keep their strength between events.
+    void SetCloudOpacity(float opacity);
+    float GetCloudOpacity() const { return cloudOpacity; }
 
 private:
-    void PlaceClouds(float opacity);
-
     engine::ParticleEmitter& rain;
     engine::ParticleEmitter& snow;
     Node& clouds;
     /// Each shadow is a dark pool on the light map, with the place it drifts from.
     std::vector<std::pair<engine::Light*, Vec2>> shadows;
+    float cloudOpacity = 0;
 };
 
 } // namespace corvane

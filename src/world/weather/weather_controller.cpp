@@ -137,9 +137,15 @@ void WeatherController::EndActiveWeatherEvent()
     }
     CurrentActiveWeatherEvent.reset();
     LightningCharge = 0;
-    sky.Show(WeatherType::Normal, 0);
+    // The clouds keep their shadow, as the severity keeps its value.
+    sky.DisableAllParticleSystems();
     LightController::Instance()->SetSunIntensityOffset(0);
     sounds.End();
+}
+
+float WeatherController::GetCloudOpacity() const
+{
+    return sky.GetCloudOpacity();
 }
 
 float WeatherController::GetCurrentSeverity() const
@@ -163,6 +169,8 @@ void WeatherController::OnUpdate()
     if (!CurrentActiveWeatherEvent)
         return;
     CurrentSeverity = GetCurrentSeverity();
+    // Every kind of event darkens the land by its severity, a drought as much as rain.
+    sky.SetCloudOpacity(WeatherData::Get().cloudShadowStrengthBySeverity.Evaluate(CurrentSeverity));
     if (TimeController::Instance()->GetCurrentDayHour().GetHoursUntil(CurrentActiveWeatherEvent->EndDayHour()) <= 0)
         return EndActiveWeatherEvent();
     if (IsDrought())

@@ -23,6 +23,8 @@ public:
     WeatherController();
 
     bool IsDrought() const { return CurrentType() == WeatherType::Drought; }
+    /// The strength of the clouds' shadows, from 0 to 1.
+    float GetCloudOpacity() const;
     bool IsRaining() const { return CurrentType() == WeatherType::Raining; }
 
     void OnNewHour(int day, int hour);

@@ -49,7 +49,7 @@ void WorldRenderer::Draw(Painter& painter, const Camera& camera)
 {
     Gather(camera);
     // The light map comes first, so that the driver need not finish half a screen before it can turn to it.
-    const bool isShaded = camera.ambient != Colour() || camera.vignette != Colour();
+    const bool isShaded = camera.ambient != Colour() || camera.vignette != Colour() || camera.isOvercast;
     if (isShaded)
         DrawLightMap(painter, camera);
     DrawItems(painter, true, camera.glow);
