@@ -5,6 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/text_field.h"
 #include "menu/menu_scene_test.h"
+#include "menu/theme/tutorial_theme.h"
+#include "menu/tutorial/menus/tutorial_ui_controller.h"
 #include "menu/tutorial/tutorial_controller.h"
 #include "run/achievements/achievements.h"
 #include "run/saves/save_file_model.h"
@@ -90,6 +92,23 @@ TEST_F(Tutorial, SpeaksEveryLineInItsPhaseHoweverItIsPlayed)
     }
     EnterName("Rookhollow");
     EXPECT_TRUE(Achievements::s_educated.IsUnlocked());
+}
+
+TEST_F(Tutorial, EveryToggleOfAMenuRaisesOrLowersTheDialogueBoxInTurn)
+{
+    TutorialUIController& screen = *TutorialUIController::Instance();
+    const auto isRaised = [&screen] { return screen.dialogueBox.placement != Theme::Tutorial::DIALOGUE_BOX; };
+    // The lumberjack's phase and the two after it.
+    screen.OpenCraftMenu();
+    screen.OpenPeopleMenu();
+    EXPECT_TRUE(isRaised());
+    screen.TogglePeopleMenu();
+    EXPECT_FALSE(screen.peopleMenu.IsActiveSelf());
+    EXPECT_TRUE(isRaised()) << "over no menu, as the flag was down";
+    screen.TogglePeopleMenu();
+    EXPECT_FALSE(isRaised());
+    screen.TogglePeopleMenu();
+    EXPECT_TRUE(isRaised());
 }
 
 TEST_F(Tutorial, SkippingHandsOverTheNameAloneAndOnlyOnce)

@@ -87,8 +87,8 @@ void TutorialUIController::SetForegroundActive(bool active)
 
 void TutorialUIController::Flip(MenuFrame& menu)
 {
+    ToggleDialogueBoxOffset(menu.GetPanel());
     menu.SetActive(!menu.IsActiveSelf());
-    ToggleDialogueBoxOffset();
 }
 
 void TutorialUIController::Toggle(MenuFrame& menu)
@@ -126,13 +126,12 @@ void TutorialUIController::SwitchTo(MenuFrame& menu)
     SetDialogueBoxRaised(menu.GetPanel());
 }
 
-void TutorialUIController::ToggleDialogueBoxOffset()
+void TutorialUIController::ToggleDialogueBoxOffset(const Widget& openedMenuRect)
 {
-    dialogueBox.placement = DIALOGUE_BOX;
-    ForEach<MenuFrame>([this](MenuFrame& menu) {
-        if (menu.IsActiveSelf())
-            SetDialogueBoxRaised(menu.GetPanel());
-    });
+    if (std::exchange(dialogueBoxIsOffset, !dialogueBoxIsOffset))
+        dialogueBox.placement = DIALOGUE_BOX;
+    else
+        SetDialogueBoxRaised(openedMenuRect);
 }
 
 void TutorialUIController::SetDialogueBoxRaised(const Widget& openedMenuRect)

@@ -37,8 +37,9 @@ public:
     void HideForegroundUI() { SetForegroundActive(false); }
     void HideAllChildObjects();
 
-    /// Raises the box over the menu that is open, or lowers it if none is.
-    void ToggleDialogueBoxOffset();
+    /// Raises the box over the menu that a toggle opens or closes, or lowers it again: each toggle does the other,
+    /// whichever menu it concerns, so that the script decides where the box stands.
+    void ToggleDialogueBoxOffset(const Widget& openedMenuRect);
     /// Centres the box between the menu and the top of the screen, as far as there is room.
     void SetDialogueBoxRaised(const Widget& openedMenuRect);
     void FadeInSkipButton() { FadeSkipButton(true); }
@@ -67,6 +68,8 @@ private:
     void FadeSkipButton(bool show);
 
     RoutineHandle skipFade;
+    /// Raised by a toggle. Switching between menus leaves it as it is.
+    bool dialogueBoxIsOffset = false;
     bool tutorialButtonShown = false;
 };
 
