@@ -15,6 +15,8 @@ class MenuSceneTest : public StageTest {
 protected:
     MenuSceneTest()
     {
+        GameStartInfo::WORKSHOP_PLOT_INDEX.reset();
+        GameStartInfo::JUST_COMPLETED_TUTORIAL = false;
         MenuDatabaseInterface::Configure(dataFolder.path / "corvane.db");
         AddLastingServices(stage, engine::AudioOutput::Silent);
         OpenMenu();

@@ -125,6 +125,17 @@ TEST_F(Tutorial, SkippingHandsOverTheNameAloneAndOnlyOnce)
     EXPECT_FALSE(Achievements::s_educated.IsUnlocked());
 }
 
+TEST_F(Tutorial, LeavesAPlotChosenEarlierToTheGameToJudge)
+{
+    // The game takes a plot only with the flag, which it clears once the workshop stands.
+    OpenMenu();
+    GameStartInfo::WORKSHOP_PLOT_INDEX = 3;
+    Enter();
+    RunFor(1);
+    EXPECT_EQ(GameStartInfo::WORKSHOP_PLOT_INDEX, 3);
+    EXPECT_FALSE(GameStartInfo::JUST_COMPLETED_TUTORIAL);
+}
+
 TEST_F(Tutorial, ClosingTheWindowLeavesTheSlotEmpty)
 {
     RunFor(6);

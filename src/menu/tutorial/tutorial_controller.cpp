@@ -44,11 +44,6 @@ TutorialController::TutorialController(MockSettlement& settlement, TutorialUICon
 
 void TutorialController::OnStart()
 {
-    // A restart comes from a game that stands still, and an earlier tutorial's plot is not this one's.
-    Time::SetScale(1);
-    GameStartInfo::WORKSHOP_PLOT_INDEX.reset();
-    GameStartInfo::JUST_COMPLETED_TUTORIAL = false;
-
     EventController::Instance()->SetWorldInteractionState(WorldInteractionState::OnlyTouch);
     screen.peopleMenu.SetAllButtonsDisabled();
     TimeController::Instance()->AddHourlyListener(this, &TutorialController::OnNewHour);
@@ -156,12 +151,9 @@ void TutorialController::OnNewHour(int, int currentHour)
         baseLightGroup = &settlement.baseImage->Add<LightGroup>(data.baseLights);
         baseLightGroup->SetActive(true);
         workshopLightGroup->SetActive(true);
-        SetGateOpen(false);
     } else if (currentHour == GlobalVariables::DAY_HOUR) {
         baseLightGroup->FadeOut();
         workshopLightGroup->FadeOut();
-        SetGateOpen(true);
-        knifer->GoHome();
     }
 }
 

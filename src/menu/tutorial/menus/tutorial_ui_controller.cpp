@@ -19,9 +19,6 @@ constexpr float SKIP_FADE_SECONDS = 1;
 void ShowFirstMorning(ResourceMenuController& menu)
 {
     menu.ForceSetDeathProgress(100);
-    menu.ShowNoRoomForBirths();
-    menu.SetCitizensAsleep(1);
-    menu.SetCitizensAwake(4);
     menu.SetMeat(0, 15, 0, false);
     menu.SetWheat(0, 15, 0, false);
     menu.SetWood(50, 150, false);

@@ -38,12 +38,6 @@ void MockFigure::WalkTo(Vec2 point, std::string_view poseThere)
     StartRoutine(Walk({point}, [this, pose = std::string(poseThere)] { figure.SetPose(pose); }));
 }
 
-void MockFigure::GoHome()
-{
-    StopAllRoutines();
-    StartRoutine(Walk({part.route.rbegin(), part.route.rend()}, [this] { figure.SetIndoors(true); }));
-}
-
 void MockFigure::Die()
 {
     StopAllRoutines();

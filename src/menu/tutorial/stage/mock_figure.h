@@ -28,8 +28,6 @@ public:
     explicit MockFigure(const Template& part);
 
     void WalkTo(Vec2 point, std::string_view poseThere);
-    /// Walks its route backwards and goes indoors.
-    void GoHome();
     /// Falls, fades and is gone.
     void Die();
 
