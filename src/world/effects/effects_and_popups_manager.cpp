@@ -55,10 +55,19 @@ void EffectsAndPopupsManager::DrawJobProgressBar(Vec2 pos, int milliseconds, int
 {
     if (milliseconds == 0)
         return;
-    pos = progressBarArea.ClosestPoint(pos);
-    while (std::ranges::find(jobProgressBarPositionsInUse, pos) != jobProgressBarPositionsInUse.end())
-        pos.y += SLIDER_STACK_OFFSET;
-    jobProgressBarPositionsInUse.push_back(pos);
+    const Vec2 asked = progressBarArea.ClosestPoint(pos);
+    JobBarStack& stack = jobBarStacks[asked];
+    std::size_t level = stack.heights.size();
+    if (!stack.freed.empty()) {
+        level = *stack.freed.begin();
+        stack.freed.erase(stack.freed.begin());
+    } else {
+        stack.heights.push_back(level == 0 ? asked.y : stack.heights.back() + SLIDER_STACK_OFFSET);
+        stack.isTaken.push_back(false);
+    }
+    stack.isTaken[level] = true;
+    pos = {asked.x, stack.heights[level]};
+    jobBarsInUse.insert({pos, {asked, level}});
     Place<JobProgressSlider>(pos, EffectsData::Get().jobBar)
         .InitialiseSlider(milliseconds, divisions, initialTimeThroughSlider,
                           std::bind_front(&EffectsAndPopupsManager::RemoveSlider, this), std::move(linkedJob));
@@ -74,7 +83,22 @@ void EffectsAndPopupsManager::DrawBuildProgressBar(Vec2 pos, int milliseconds, i
 
 void EffectsAndPopupsManager::RemoveSlider(const JobProgressSlider& slider)
 {
-    std::erase(jobProgressBarPositionsInUse, slider.position);
+    const auto place = jobBarsInUse.find(slider.position);
+    if (place == jobBarsInUse.end())
+        return;
+    const auto [asked, level] = place->second;
+    jobBarsInUse.erase(place);
+    JobBarStack& stack = jobBarStacks.at(asked);
+    stack.isTaken[level] = false;
+    stack.freed.insert(level);
+    // The top of the stack comes down as far as nothing stands there.
+    while (!stack.isTaken.empty() && !stack.isTaken.back()) {
+        stack.freed.erase(stack.isTaken.size() - 1);
+        stack.isTaken.pop_back();
+        stack.heights.pop_back();
+    }
+    if (stack.isTaken.empty())
+        jobBarStacks.erase(asked);
 }
 
 void EffectsAndPopupsManager::DrawValuePopup(Vec2 pos, int amount)

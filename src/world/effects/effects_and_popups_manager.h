@@ -5,6 +5,9 @@
 #include "defence/noise/noise_radius.h"
 #include "world/effects/popups/text_popup.h"
 
+#include <map>
+#include <set>
+
 namespace corvane {
 
 class Job;
@@ -63,9 +66,27 @@ private:
     template <class Effect, class... Args>
     Effect& Place(Vec2 pos, Args&&... args);
 
+    /// Orders places by x and then y.
+    struct Before {
+        bool operator()(Vec2 a, Vec2 b) const { return std::pair(a.x, a.y) < std::pair(b.x, b.y); }
+    };
+    /// The job bars asked for at one place, each level a step higher than the one below.
+    struct JobBarStack {
+        std::vector<float> heights;
+        std::vector<bool> isTaken;
+        /// The levels below the top that have been given back.
+        std::set<std::size_t> freed;
+    };
+    struct JobBarPlace {
+        Vec2 asked;
+        std::size_t level;
+    };
+
     /// Where the centre of a job bar may be.
     Rect progressBarArea;
-    std::vector<Vec2> jobProgressBarPositionsInUse;
+    // A crowd at one place must not cost a walk up its whole stack for every bar.
+    std::map<Vec2, JobBarStack, Before> jobBarStacks;
+    std::multimap<Vec2, JobBarPlace, Before> jobBarsInUse;
 };
 
 } // namespace corvane
