@@ -20,10 +20,13 @@ protected:
     /// A run on its first day, with no date of creation.
     static void StoreRun(int slot, std::string_view name, std::string_view build = "13005")
     {
-        Store(slot, fmt::format(R"({{"saveFileName": "save{}", "worldName": "{}", "saveFileInitialBuild": "{}",
-            "timeModel": {{"day": 1, "hour": 10}}, "buildingsManagerModel": {{"baseLevel": 1}},
-            "citizenManagerModel": {{"unassignedCitizens": 1, "citizenHealths": [{{"health": 100}}]}}}})",
-                                slot, name, build));
+        SaveFileModel run{.saveFileName = fmt::format("save{}", slot),
+                          .worldName = std::string(name),
+                          .saveFileInitialBuild = std::string(build),
+                          .timeModel = {.day = 1, .hour = 10}};
+        run.buildingsManagerModel.baseLevel = 1;
+        run.citizenManagerModel = {.citizenHealths = {{.health = 100}}, .unassignedCitizens = 1};
+        Store(slot, engine::ToJson(run));
     }
 };
 

@@ -50,22 +50,25 @@ struct DamagedSaves : SettlementTest, testing::WithParamInterface<const char*> {
         RunFor(8);
     }
 
-    /// The slot either is refused, or plays on and can be saved and read again.
-    void Try(const json& body)
+    /// The slot either is refused, and then true, or plays on and can be saved and read again.
+    bool Try(const json& body)
     {
         try {
-            engine::FromJson<SaveFileModel>(body.dump(), "save1");
+            engine::FromJson<SaveFileModel>(body.dump(), "save1", engine::Archive::Kind::StrictRecord);
         } catch (const engine::FileError&) {
-            return;
+            return true;
         }
         StoreBody(body.dump());
-        ASSERT_NO_THROW(EnterGame());
+        EXPECT_NO_THROW(EnterGame());
+        if (HasFailure())
+            return false;
         Time::SetScale(Time::Scale() * 30);
         RunFrames(40);
         EXPECT_NO_THROW(Saved());
         // Odd values may be complained of, but nothing may have been thrown.
         EXPECT_EQ(TakeLogged("FAILED") + TakeLogged("std::") + TakeLogged("vector::") + TakeLogged("array::"), 0);
         TakeLogged("");
+        return false;
     }
 };
 
@@ -85,13 +88,25 @@ TEST_P(DamagedSaves, LoadOrAreRefusedWhicheverValueIsWrong)
         for (const json::json_pointer& place : places) {
             if (!tried.insert(place.to_string()).second)
                 continue;
-            Try(body.patch({{{"op", "remove"}, {"path", place.to_string()}}}));
+            const json& value = body[place];
+            // The game writes every property of a record, and only those, each always of its own type.
+            if (body[place.parent_pointer()].is_object()) {
+                EXPECT_TRUE(Try(body.patch({{{"op", "remove"}, {"path", place.to_string()}}}))) << place << " removed";
+                json renamed =
+                    body.patch({{{"op", "move"}, {"path", place.to_string() + "_"}, {"from", place.to_string()}}});
+                EXPECT_TRUE(Try(renamed)) << place << " renamed";
+            } else {
+                Try(body.patch({{{"op", "remove"}, {"path", place.to_string()}}}));
+            }
             for (const json& wrong :
                  {json(), json("word"), json(-1), json(99), json(999'999'999), json(-999'999'999)}) {
                 SCOPED_TRACE(place.to_string() + " = " + wrong.dump());
                 json damaged = body;
                 damaged[place] = wrong;
-                Try(damaged);
+                const bool isMistyped = !wrong.is_null() && !value.is_null() &&
+                                        (wrong.is_string() ? !value.is_string() : !value.is_number());
+                const bool isRefused = Try(damaged);
+                EXPECT_TRUE(isRefused || !isMistyped) << place << " mistyped";
             }
         }
     }

@@ -181,6 +181,15 @@ TEST_F(Saves, OlderFilesAreMigratedStepByStep)
     StatsManager::Instance()->ZombiesKilled.AddToCurrentValue(12);
     SaveFileModel old = Saved();
     old.environmentModel.LightningStrikeBuildingCount = 1;
+    old.timeModel.timePassedThisHour = 30;
+    const std::string damaged = "{\"worldName\": ";
+    // An older version wrote fewer properties, and some that this one no longer knows.
+    const auto olderBody = [&](int version) {
+        json older = json::parse(WrittenAt(version, old));
+        older["timeModel"].erase("timePassedThisHour");
+        older["citizenManagerModel"]["citizens"][0]["formerProperty"] = 1;
+        return older.dump();
+    };
 
     struct Case {
         int version;
@@ -191,10 +200,12 @@ TEST_F(Saves, OlderFilesAreMigratedStepByStep)
                              Case{54, Text("0330", 3), "12046", 10, 0, 12}, Case{57, "Rookhollow", "13005", 5, 0, 12},
                              Case{59, "Rookhollow", "13005", 5, 1, 12}, Case{60, "Rookhollow", "13005", 5, 1, 0}}) {
         SCOPED_TRACE(each.version);
-        WriteFile(each.version, {{"save3", WrittenAt(each.version, old)}});
+        WriteFile(each.version, {{"save2", damaged}, {"save3", olderBody(each.version)}});
         // Each look opens the file anew, which must not migrate it again.
-        EXPECT_FALSE(Stored("save2"));
+        EXPECT_FALSE(Stored("save1"));
         const SaveFileModel slot = Stored("save3").value();
+        EXPECT_EQ(slot.timeModel.timePassedThisHour, 0);
+        EXPECT_EQ(Open().Find(SaveFileModel::CLASS, "save2"), damaged);
         EXPECT_EQ(slot.worldName, each.name);
         EXPECT_EQ(slot.saveFileInitialBuild, each.build);
         EXPECT_EQ(slot.gameControllerModel.difficulty, each.difficulty);
@@ -246,9 +257,6 @@ TEST_F(Saves, AFileThatCannotBeUsedIsNamedAndLeftUntouched)
         [&] {
             WriteFile(62, {{"save1", body}});
         },
-        [&] {
-            WriteFile(54, {{"save1", body}, {"save2", "{"}});
-        },
         // Lowered version numbers: a dump and reload gives 0, a flipped bit 29, 45, 53 or 57.
         [&] {
             WriteFile(0, {{"save1", body}});
@@ -276,8 +284,12 @@ TEST_F(Saves, AnUnreadableSlotIsRefusedAndTheOthersPlay)
 {
     SaveFileModel late = Saved();
     late.timeModel.hour = 31;
+    // One letter of a key changed would otherwise put the town back to its first day.
+    nlohmann::json misspelt = nlohmann::json::parse(SavedBody());
+    misspelt["timeModal"] = misspelt["timeModel"];
+    misspelt.erase("timeModel");
     for (const std::string& body :
-         {engine::ToJson(late), SavedBody().substr(0, 200), std::string("{}"), std::string("null")}) {
+         {engine::ToJson(late), misspelt.dump(), SavedBody().substr(0, 200), std::string("{}"), std::string("null")}) {
         StoreBody(body);
         GameStartInfo::SAVE_NUM = 1;
         EXPECT_THAT([this] { EnterGame(); }, ThrowsMessage<FileError>(HasSubstr("save1")));

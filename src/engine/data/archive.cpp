@@ -139,7 +139,7 @@ void Archive::Value(std::string& value)
         AppendString(*output, value);
     else if (input->is_string())
         value = input->get<std::string>();
-    else if (!input->is_null() || kind == Kind::Data)
+    else if (!input->is_null() || kind != Kind::Record)
         Fail("must be a text");
 }
 
@@ -162,7 +162,8 @@ bool Archive::Null(bool isNull)
 
 bool Archive::BeginObject()
 {
-    // A link may be empty. An entry of a list may not: it would come to life with none of its checks made.
+    // An older record may hold an empty link. An entry of a list may not: it would come to life with none of its
+    // checks made. The game writes null only for what may be missing, which is read before this.
     if (output)
         *output += '{';
     else if (input->is_null() && kind == Kind::Record && !label.empty())
@@ -203,6 +204,10 @@ void Archive::End(char bracket)
 {
     if (output)
         *output += bracket;
+    else if (bracket == '}' && IsStrict() && membersRead.size() != input->size())
+        for (const auto& member : input->items())
+            if (std::ranges::find(membersRead, &member.value()) == membersRead.end())
+                Require(false, member.key(), "is not a property of this record");
 }
 
 std::optional<Archive> Archive::Member(std::string_view property, bool required)
@@ -215,6 +220,8 @@ std::optional<Archive> Archive::Member(std::string_view property, bool required)
         *output += ':';
     } else if (const auto found = input->find(property); found != input->end()) {
         member.input = &*found;
+        if (IsStrict() && std::ranges::find(membersRead, member.input) == membersRead.end())
+            membersRead.push_back(member.input);
     } else if (required) {
         member.Fail("is missing");
     } else {

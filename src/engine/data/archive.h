@@ -30,8 +30,10 @@ namespace corvane::engine {
 /// Anything wrong with what is read throws FileError, naming the document, the field and the problem.
 class Archive {
 public:
-    /// Data files must hold every property that is not Optional. In records a missing one keeps its default.
-    enum class Kind { Data, Record };
+    /// Data files must hold every property that is not Optional. In a record that an older version wrote, a missing
+    /// property keeps its default and one that is no longer known is passed over. A record of this version holds
+    /// exactly what the game writes: every property, Optional or not, and no other, with null only for an empty link.
+    enum class Kind { Data, Record, StrictRecord };
 
     static void Read(std::string_view text, std::string_view documentName, Kind kind,
                      const std::function<void(Archive&)>& transfer);
@@ -39,25 +41,38 @@ public:
 
     bool IsReading() const { return output == nullptr; }
 
+    bool IsStrict() const { return kind == Kind::StrictRecord; }
+
     template <class T>
     void operator()(std::string_view property, T& field)
     {
-        if (auto member = Member(property, kind == Kind::Data))
+        if (auto member = Member(property, kind != Kind::Record))
             Transfer(*member, field);
     }
 
     template <class T>
     void Optional(std::string_view property, T& field)
     {
-        if (auto member = Member(property, false))
+        if (auto member = Member(property, IsStrict()))
             Transfer(*member, field);
+    }
+
+    /// A list of at most `most` entries. A longer one is refused before any of it is read.
+    template <class T>
+    void List(std::string_view property, std::vector<T>& values, std::size_t most)
+    {
+        if (auto member = Member(property, kind != Kind::Record)) {
+            if (IsReading() && member->BeginList(0) > most)
+                Require(false, property, "has more than " + std::to_string(most) + " entries");
+            Transfer(*member, values);
+        }
     }
 
     /// An enumeration kept under its name; `names` is in the order of its values.
     template <class Enum>
     void Named(std::string_view property, Enum& field, std::span<const std::string_view> names)
     {
-        if (auto member = Member(property, kind == Kind::Data))
+        if (auto member = Member(property, kind != Kind::Record))
             field = static_cast<Enum>(member->Choice(static_cast<std::size_t>(field), names));
     }
 
@@ -74,7 +89,7 @@ public:
     std::size_t Choice(std::size_t chosen, std::span<const std::string_view> names);
     /// Whether the value is null; when writing, it is made null if `isNull`.
     bool Null(bool isNull);
-    /// False when a record has null in its place.
+    /// False when an older record has null in its place.
     bool BeginObject();
     std::vector<std::string> PropertyNames() const;
     /// Returns the number of elements: `size` when writing.
@@ -96,6 +111,8 @@ private:
     /// The property's name, the document's at the top, or empty for an element of a list.
     std::string_view label;
     std::size_t index = 0;
+    /// The members of this object that have been read, so that a strict record can refuse any other.
+    std::vector<const nlohmann::json*> membersRead;
 };
 
 // A further type can be stored once it has a Transfer function, here or in its own namespace.

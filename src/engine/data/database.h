@@ -44,6 +44,7 @@ public:
     /// Writes a copy of the whole file, as it stands, to `copy`. A copy that was there stays until the new one is
     /// whole.
     void CopyTo(const std::filesystem::path& copy);
+    const std::filesystem::path& File() const { return file; }
 
     /// What the scenes open.
     static inline Configuration defaultConfiguration;

@@ -111,15 +111,42 @@ void MenuDatabaseInterface::Migrate(Database& migration, int oldSchemaVersion)
     for (const MigrationStep& step : MIGRATION_STEPS)
         if (oldSchemaVersion < step.version)
             RefuseLaterSlots(migration, oldSchemaVersion, step);
-    for (const MigrationStep& step : MIGRATION_STEPS) {
-        if (oldSchemaVersion >= step.version)
-            continue;
-        Log::Info("Schema version below {} found", step.version);
-        for (int number = 1; number <= GameStartInfo::SLOT_COUNT; ++number)
-            if (auto slot = SaveFileModel::Find(migration, GameStartInfo::SAVE_FILE_KEYS[number])) {
-                step.apply(*slot, number);
-                migration.Put(SaveFileModel::CLASS, slot->saveFileName, engine::ToJson(*slot));
-            }
+    for (const MigrationStep& step : MIGRATION_STEPS)
+        if (oldSchemaVersion < step.version)
+            Log::Info("Schema version below {} found", step.version);
+    // Each record is written again whole, so that from now on it can be read strictly. One that cannot be read even
+    // as an older record stays as it was, to be refused like any damaged slot, and keeps no other from the player.
+    for (int number = 1; number <= GameStartInfo::SLOT_COUNT; ++number)
+        try {
+            const std::string key = GameStartInfo::SAVE_FILE_KEYS[number];
+            auto slot = SaveFileModel::Find(migration, key, Archive::Kind::Record);
+            if (!slot)
+                continue;
+            for (const MigrationStep& step : MIGRATION_STEPS)
+                if (oldSchemaVersion < step.version)
+                    step.apply(*slot, number);
+            migration.Put(SaveFileModel::CLASS, key, engine::ToJson(*slot));
+        } catch (const Database::Error&) {
+            throw;
+        } catch (const engine::FileError& failure) {
+            Log::Warning("{}; left as it is", failure.what());
+        }
+    RewriteBestValues(migration);
+}
+
+void MenuDatabaseInterface::RewriteBestValues(Database& migration)
+{
+    const std::optional<std::string> body = migration.Find(BestValuesModel::CLASS, BestValuesModel::KEY);
+    try {
+        if (body) {
+            auto best = engine::FromJson<BestValuesModel>(*body, BestValuesModel::KEY);
+            migration.Put(BestValuesModel::CLASS, BestValuesModel::KEY, engine::ToJson(best));
+        }
+    } catch (const Database::Error&) {
+        throw;
+    } catch (const engine::FileError& failure) {
+        // The game sets them aside when it next reads them.
+        Log::Warning("{}; left as it is", failure.what());
     }
 }
 

@@ -19,7 +19,7 @@ public:
     /// before it was last brought up to date by a newer version of the game.
     static std::filesystem::path StartCopy(const std::filesystem::path& file);
     static std::filesystem::path MigrationCopy(const std::filesystem::path& file);
-    /// Fills in what the slots of an older file lack.
+    /// Fills in what the slots and the best values of an older file lack, and writes them again whole.
     static void Migrate(engine::Database& migration, int oldSchemaVersion);
 
     /// Nothing for an empty slot. One that cannot be read throws FileError, and can only be deleted.
@@ -32,6 +32,8 @@ public:
     Event<> saveDeleted;
 
 private:
+    static void RewriteBestValues(engine::Database& migration);
+
     void KeepCopy();
 
     /// Once a start.

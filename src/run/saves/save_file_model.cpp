@@ -4,6 +4,8 @@
 #include "engine/data/archive.h"
 #include "engine/data/database.h"
 
+#include <fmt/format.h>
+
 namespace corvane {
 
 namespace {
@@ -25,12 +27,14 @@ SaveFileModel SaveFileModel::Create(std::string saveFileName, std::string worldN
             stamp.platform,          now.count() | UNIVERSAL_TIME};
 }
 
-std::optional<SaveFileModel> SaveFileModel::Find(engine::Database& database, const std::string& key)
+std::optional<SaveFileModel> SaveFileModel::Find(engine::Database& database, const std::string& key,
+                                                Archive::Kind kind)
 {
     const std::optional<std::string> body = database.Find(CLASS, key);
     if (!body)
         return std::nullopt;
-    auto slot = engine::FromJson<SaveFileModel>(*body, key);
+    const std::string documentName = fmt::format("{}, slot {}", database.File().filename().string(), key);
+    auto slot = engine::FromJson<SaveFileModel>(*body, documentName, kind);
     // Whatever the body says, it must never be written over another slot.
     slot.saveFileName = key;
     return slot;

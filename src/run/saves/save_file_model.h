@@ -7,6 +7,7 @@
 #include "population/records/skill_system_manager_model.h"
 #include "run/saves/game_controller_model.h"
 #include "run/stats/stats_models.h"
+#include "engine/data/archive.h"
 #include "settlement/inventory/inventory_manager_model.h"
 #include "settlement/records/buildings_manager_model.h"
 #include "world/weather/environment_model.h"
@@ -25,8 +26,10 @@ struct SaveFileModel {
 
     /// An empty slot with this build's stamp and the present time.
     static SaveFileModel Create(std::string saveFileName, std::string worldName);
-    /// Nothing for an empty slot. One that cannot be read, or holds impossible values, throws FileError.
-    static std::optional<SaveFileModel> Find(engine::Database& database, const std::string& key);
+    /// Nothing for an empty slot. One that cannot be read, or holds impossible values, throws FileError naming the
+    /// file, the slot, the field and the problem. Only a file of an older version is read as an older record.
+    static std::optional<SaveFileModel> Find(engine::Database& database, const std::string& key,
+                                             Archive::Kind kind = Archive::Kind::StrictRecord);
 
     void Properties(Archive& archive);
     void Save();
