@@ -24,7 +24,7 @@ protected:
                           .worldName = std::string(name),
                           .saveFileInitialBuild = std::string(build),
                           .timeModel = {.day = 1, .hour = 10}};
-        run.buildingsManagerModel.baseLevel = 1;
+        run.buildingsManagerModel = {.baseLevel = 1, .walls = {{.currentHealth = 1200, .level = 1}}};
         run.citizenManagerModel = {.citizenHealths = {{.health = 100}}, .unassignedCitizens = 1};
         Store(slot, engine::ToJson(run));
     }

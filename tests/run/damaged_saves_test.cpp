@@ -96,6 +96,7 @@ TEST_P(DamagedSaves, LoadOrAreRefusedWhicheverValueIsWrong)
                     body.patch({{{"op", "move"}, {"path", place.to_string() + "_"}, {"from", place.to_string()}}});
                 EXPECT_TRUE(Try(renamed)) << place << " renamed";
             } else {
+                SCOPED_TRACE(place.to_string() + " removed");
                 Try(body.patch({{{"op", "remove"}, {"path", place.to_string()}}}));
             }
             for (const json& wrong :

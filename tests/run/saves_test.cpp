@@ -313,5 +313,89 @@ TEST_F(Saves, WipingTheBestValuesLeavesTheRuns)
     EXPECT_EQ(StatsManager::Instance()->DaysSurvived.bestValue, 0);
 }
 
+TEST_F(Saves, ValuesThatPlayCannotMakeAreRefusedAndTheSlotKept)
+{
+    struct Case {
+        std::function<void(SaveFileModel&)> edit;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {[](SaveFileModel& s) { s.inventoryManagerModel.resources.wood = -1; }, "woodStock must not be negative"},
+        {[](SaveFileModel& s) { s.inventoryManagerModel.tools.axes = -1; }, "axeStock must not be negative"},
+        {[](SaveFileModel& s) { s.currentStatsModel.values[0] = -1; }, "must not be negative"},
+        {[](SaveFileModel& s) { s.buildingsManagerModel.walls[0].currentHealth = 1201; }, "is no health of a wall"},
+        {[](SaveFileModel& s) { s.buildingsManagerModel.walls[0].currentHealth = -1'000'000; },
+         "breached section in a run that goes on"},
+        {[](SaveFileModel& s) { s.buildingsManagerModel.walls[0].id = 6; }, "walls[0].id is no wall section"},
+        {[](SaveFileModel& s) { s.buildingsManagerModel.rubbles[0].id = 99; }, "is no rubble heap"},
+        {[](SaveFileModel& s) { s.environmentModel.LightningStrikeBuildingCount = -1; }, "must not be negative"},
+        {[](SaveFileModel& s) { s.timeModel.timePassedThisHour = 1e6f; }, "is no time within an hour"},
+        {[](SaveFileModel& s) { s.outsiderGatherAreaModel.probability = 2; }, "must be from 0 to 1"},
+        {[](SaveFileModel& s) { s.skillSystemManagerModel.skillPoints = -1; }, "must not be negative"},
+    };
+    const SaveFileModel stored = Saved();
+    ASSERT_EQ(stored.buildingsManagerModel.walls.at(0).level, 1);
+    for (const auto& [edit, problem] : cases) {
+        SCOPED_TRACE(problem);
+        SaveFileModel slot = stored;
+        edit(slot);
+        const std::string body = engine::ToJson(slot);
+        StoreBody(body);
+        EXPECT_THAT([this] { EnterGame(); }, ThrowsMessage<FileError>(HasSubstr(problem)));
+        EXPECT_EQ(Open().Find(SaveFileModel::CLASS, "save1"), body);
+    }
+}
+
+TEST_F(Saves, AValueThatPlayCanMakeLoadsAndIsSavedBackAsItWas)
+{
+    RunFor(5);
+    const SaveFileModel stored = Saved();
+    const std::function<void(SaveFileModel&)> edits[] = {
+        [](SaveFileModel& s) { s.inventoryManagerModel.resources.wood = 31; },
+        [](SaveFileModel& s) { s.timeModel = {.day = 365, .hour = 18, .timePassedThisHour = 7}; },
+        [](SaveFileModel& s) { s.buildingsManagerModel.walls[0].currentHealth = 600; },
+        [](SaveFileModel& s) { s.gameControllerModel.difficulty = 9; },
+        [](SaveFileModel& s) { s.currentStatsModel.values[0] = 40; },
+        [](SaveFileModel& s) { s.skillSystemManagerModel.skillPoints = 3; },
+        // A breached run is stored with its wall down, to be continued.
+        [](SaveFileModel& s) {
+            s.buildingsManagerModel.walls[0].currentHealth = -20;
+            s.gameControllerModel.IsGameOver = true;
+        },
+    };
+    for (const auto& edit : edits) {
+        SaveFileModel slot = stored;
+        edit(slot);
+        const std::string body = engine::ToJson(slot);
+        StoreBody(body);
+        EnterGame();
+        EXPECT_EQ(nlohmann::json::diff(nlohmann::json::parse(body), nlohmann::json::parse(SavedBody())),
+                  nlohmann::json::array());
+    }
+}
+
+TEST_F(Saves, AListLongerThanAnyGameMakesIsRefusedBeforeItIsRead)
+{
+    const nlohmann::json stored = nlohmann::json::parse(SavedBody());
+    struct Case {
+        const char* list;
+        std::size_t entries;
+    };
+    for (const auto& [list, entries] : {Case{"/citizenManagerModel/citizens", 20'000},
+                                        {"/citizenManagerModel/citizenHealths", 20'000},
+                                        {"/buildingsManagerModel/buildings", 1000},
+                                        {"/buildingsManagerModel/walls", 100},
+                                        {"/zombieManagerModel/zombieGroups", 10'000},
+                                        {"/skillSystemManagerModel/attainedSkillsUIDs", 10'000}}) {
+        SCOPED_TRACE(list);
+        nlohmann::json body = stored;
+        body[nlohmann::json::json_pointer(list)] = nlohmann::json::array();
+        for (std::size_t i = 0; i < entries; ++i)
+            body[nlohmann::json::json_pointer(list)].push_back(nullptr);
+        StoreBody(body.dump());
+        EXPECT_THAT([this] { EnterGame(); }, ThrowsMessage<FileError>(HasSubstr("has more than")));
+    }
+}
+
 } // namespace
 } // namespace corvane::test

@@ -114,19 +114,20 @@ TEST_F(Environment, EveryEventCastsTheShadowOfItsSeverityAndLeavesItAtTheEnd)
     }
 }
 
-TEST_F(Environment, StoredWeatherThatMakesNoSenseIsAClearSky)
+TEST_F(Environment, StoredWeatherThatMakesNoSenseIsRefused)
 {
     const std::function<void(WeatherEventModel&)> harms[] = {
         [](auto& event) { event.WeatherType = 9; },
         [](auto& event) { event.KeyframeTimes.pop_back(); },
         [](auto& event) { event.KeyframeTimes = event.KeyframeValues = {}; },
     };
+    Begin(WeatherType::Snowing, 5);
+    const SaveFileModel stored = Saved();
     for (const auto& harm : harms) {
-        Begin(WeatherType::Snowing, 5);
-        LoadEdited([&](SaveFileModel& slot) { harm(*slot.environmentModel.ActiveWeatherEvent); });
-        EXPECT_FALSE(Weather().CurrentActiveWeatherEvent);
-        EXPECT_EQ(TakeLogged("the sky is clear"), 1);
-        EXPECT_EQ(People().GetCitizenCount(), 5);
+        SaveFileModel slot = stored;
+        harm(*slot.environmentModel.ActiveWeatherEvent);
+        StoreBody(engine::ToJson(slot));
+        EXPECT_THROW(EnterGame(), engine::FileError);
     }
 }
 

@@ -13,7 +13,8 @@ void TimeModel::Properties(Archive& archive)
     archive("timePassedThisHour", timePassedThisHour);
     archive.Require(day >= 0 && day <= DayHour::LAST_CREDIBLE_DAY, "day", "is no day of a game");
     archive.Require(hour >= 0 && hour < GlobalVariables::HOURS_PER_DAY, "hour", "is no hour of the day");
-    archive.Require(timePassedThisHour >= 0, "timePassedThisHour", "must not be negative");
+    archive.Require(timePassedThisHour >= 0 && timePassedThisHour <= GlobalVariables::SECONDS_PER_HOUR,
+                    "timePassedThisHour", "is no time within an hour");
 }
 
 void TimeModel::Save()

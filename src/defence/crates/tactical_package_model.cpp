@@ -2,6 +2,7 @@
 
 #include "defence/crates/tactical_package.h"
 #include "engine/data/archive.h"
+#include "population/records/record_limits.h"
 
 namespace corvane {
 
@@ -27,9 +28,10 @@ TacticalPackageModel::TacticalPackageModel(const TacticalPackage& package)
 
 void TacticalPackageModel::Properties(Archive& archive)
 {
-    archive("xPos", xPos);
-    archive("yPos", yPos);
+    RecordLimits::Coordinate(archive, "xPos", xPos);
+    RecordLimits::Coordinate(archive, "yPos", yPos);
     archive("zRot", zRot);
+    archive.Require(zRot >= 0 && zRot < FULL_TURN, "zRot", "must be from 0 to below 360");
     archive("resources", resources);
 }
 

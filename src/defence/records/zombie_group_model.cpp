@@ -1,15 +1,26 @@
 #include "defence/records/zombie_group_model.h"
 
+#include "core/constants/global_variables.h"
+#include "defence/zombies/zombie_data.h"
 #include "defence/zombies/zombie_group.h"
 #include "defence/zombies/zombie_manager.h"
 #include "engine/data/archive.h"
 
 namespace corvane {
 
+std::size_t ZombieGroupModel::MostZombies()
+{
+    constexpr float MARGIN = 10;
+    const ZombieData& data = ZombieData::Get();
+    const float largestHorde = data.hordeZombieCountByDifficulty.Keys().back().value;
+    const float largestHour = data.hourlyZombieCountByDifficulty.Keys().back().value;
+    return static_cast<std::size_t>(MARGIN * (largestHorde + largestHour * GlobalVariables::HOURS_PER_DAY));
+}
+
 void ZombieGroupModel::Properties(Archive& archive)
 {
     archive("horde", horde);
-    archive("zombies", zombies);
+    archive.List("zombies", zombies, MostZombies());
     archive("areaX", areaX);
     archive("areaY", areaY);
     archive("areaWidth", areaWidth);

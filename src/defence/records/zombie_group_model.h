@@ -8,6 +8,9 @@ namespace corvane {
 
 /// A pool or a horde in a save slot.
 struct ZombieGroupModel {
+    /// Ten times a night of the largest horde and the largest hourly pools, the most that a slot may hold in all.
+    static std::size_t MostZombies();
+
     void Properties(Archive& archive);
     void Save(const ZombieGroup& group);
     ZombieGroup& Load() const;

@@ -7,10 +7,22 @@
 
 namespace corvane {
 
+namespace {
+
+/// A pool for each section, and a horde for each of the last thousand nights.
+constexpr std::size_t MOST_ZOMBIE_GROUPS = 1000;
+
+} // namespace
+
 void ZombieManagerModel::Properties(Archive& archive)
 {
-    archive("zombieGroups", zombieGroups);
+    // A pool for each section, and what is left of the hordes of the nights before.
+    archive.List("zombieGroups", zombieGroups, MOST_ZOMBIE_GROUPS);
     archive("currentHordeSpawner", currentHordeSpawner);
+    std::size_t zombieCount = 0;
+    for (const ZombieGroupModel& group : zombieGroups)
+        zombieCount += group.zombies.size();
+    archive.Require(zombieCount <= ZombieGroupModel::MostZombies(), "zombieGroups", "holds too many zombies");
 }
 
 void ZombieManagerModel::Save()

@@ -1,21 +1,22 @@
 #include "defence/records/zombie_model.h"
 
 #include "engine/data/archive.h"
+#include "population/records/record_limits.h"
 
 namespace corvane {
 
 void ZombieModel::Properties(Archive& archive)
 {
-    archive("xPos", xPos);
-    archive("yPos", yPos);
+    RecordLimits::Coordinate(archive, "xPos", xPos);
+    RecordLimits::Coordinate(archive, "yPos", yPos);
     archive("health", health);
     archive("hordeBehaviour", hordeBehaviour);
     archive("hordeMovementDirVectorX", hordeMovementDirVectorX);
     archive("hordeMovementDirVectorY", hordeMovementDirVectorY);
     archive("zombieTask", zombieTask);
     archive("wallID", wallID);
-    archive("initXPos", initXPos);
-    archive("initYPos", initYPos);
+    RecordLimits::Coordinate(archive, "initXPos", initXPos);
+    RecordLimits::Coordinate(archive, "initYPos", initYPos);
     archive("alerted", alerted);
     archive("isBigZombie", isBigZombie);
     archive.Require(health > 0, "health", "must be above 0");

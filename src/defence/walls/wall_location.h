@@ -12,4 +12,10 @@ enum class WallLocation { LEFT, RIGHT, TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_
 inline constexpr std::array<std::string_view, 6> WALL_LOCATION_NAMES = {"LEFT",      "RIGHT",       "TOP_LEFT",
                                                                         "TOP_RIGHT", "BOTTOM_LEFT", "BOTTOM_RIGHT"};
 
+/// Saves know a section by its WallLocation as a number.
+constexpr bool IsWallId(int id)
+{
+    return id >= 0 && id < static_cast<int>(WALL_LOCATION_NAMES.size());
+}
+
 } // namespace corvane

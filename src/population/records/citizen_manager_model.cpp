@@ -3,8 +3,27 @@
 #include "population/citizens/citizen.h"
 #include "population/records/record_limits.h"
 #include "population/roster/citizen_manager.h"
+#include "settlement/buildings/building_template.h"
+#include "world/map/map_data.h"
 
 namespace corvane {
+
+namespace {
+
+/// Ten times as many as the beds of a map built full at the top levels: no town comes near it, and a slot of so
+/// many still loads in a moment.
+std::size_t MostPeople()
+{
+    const auto mostBeds = [](const char* kind) {
+        const BuildingTemplate& building = *LoadBuildingPrefab(kind);
+        return building.GetLevelProperties(building.GetMaxLevel()).citizenCapacity;
+    };
+    constexpr std::size_t MARGIN = 10;
+    return MARGIN * (MapData::Get().PlotCount() * static_cast<std::size_t>(mostBeds("House")) +
+                     static_cast<std::size_t>(mostBeds("Base")));
+}
+
+} // namespace
 
 void CitizenHealthModel::Properties(Archive& archive)
 {
@@ -19,8 +38,9 @@ void CitizenHealthModel::Load() const
 
 void CitizenManagerModel::Properties(Archive& archive)
 {
-    archive("citizens", citizens);
-    archive("citizenHealths", citizenHealths);
+    const std::size_t most = MostPeople();
+    archive.List("citizens", citizens, most);
+    archive.List("citizenHealths", citizenHealths, most);
     RecordLimits::Count(archive, "unassignedCitizens", unassignedCitizens);
     archive("birthProgress", birthProgress);
     archive("DiedByStarvation", DiedByStarvation);

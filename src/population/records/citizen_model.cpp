@@ -14,6 +14,7 @@
 #include "settlement/workplaces/forge.h"
 #include "settlement/workplaces/mine.h"
 #include "settlement/workplaces/rubble.h"
+#include "world/map/map_data.h"
 
 namespace corvane {
 
@@ -169,26 +170,39 @@ void LoadKnifeFighter(const CitizenModel& record, KnifeFighter& fighter, SleepLo
 
 void CitizenModel::Properties(Archive& archive)
 {
-    // A type of null names no role, like any other unknown one.
+    // An older record may have a type of null, which names no role, like any other unknown one.
     std::optional<std::string> type = citizenType;
     archive("citizenType", type);
     citizenType = type.value_or("");
+    archive.Require(!archive.IsStrict() || RoleOfClass(citizenType), "citizenType", "is no role");
     RecordLimits::Coordinate(archive, "xPos", xPos);
     RecordLimits::Coordinate(archive, "yPos", yPos);
     archive("isWorking", isWorking);
     archive("isOutsideCorvane", isOutsideCorvane);
     archive("isAtSleepingPosition", isAtSleepingPosition);
     archive("currentJob", currentJob);
+    // The beds are counted with the buildings, so the slot checks the end of their list.
     archive("SleepLocationIndex", SleepLocationIndex);
-    archive("scrapHeld", scrapHeld);
-    archive("woodHeld", woodHeld);
-    archive("meatHeld", meatHeld);
+    archive.Require(SleepLocationIndex >= -1, "SleepLocationIndex", "is no bed");
+    RecordLimits::Count(archive, "scrapHeld", scrapHeld);
+    RecordLimits::Count(archive, "woodHeld", woodHeld);
+    RecordLimits::Count(archive, "meatHeld", meatHeld);
     archive("buildingGroupIndex", buildingGroupIndex);
     archive("buildingIndex", buildingIndex);
+    archive.Require(buildingGroupIndex.has_value() == buildingIndex.has_value(), "buildingIndex",
+                    "must be given with buildingGroupIndex");
+    archive.Require(!buildingGroupIndex || MapData::Get().HasPlot(*buildingGroupIndex, *buildingIndex), "buildingIndex",
+                    "is no plot of the map");
     archive("buildingID", buildingID);
+    const bool isDigger = RoleOfClass(citizenType) == Role::Digger;
+    archive.Require(!buildingID || (isDigger ? MapData::Get().HasRubble(*buildingID) : IsWallId(*buildingID)),
+                    "buildingID", isDigger ? "is no rubble heap of the map" : "is no wall section");
     archive("isUpLadder", isUpLadder);
     archive("isReturningHome", isReturningHome);
     archive("citizenState", citizenState);
+    archive.Require(citizenState >= static_cast<int>(FighterState::IDLE_AT_HOME) &&
+                        citizenState <= static_cast<int>(FighterState::GOING_HOME),
+                    "citizenState", "is no state of a knife fighter");
 }
 
 void CitizenModel::Save(Citizen& citizen)

@@ -28,12 +28,14 @@ JobModel::JobModel(const Job& job)
 
 void JobModel::Properties(Archive& archive)
 {
-    archive("JobSteps", JobSteps);
+    archive.List("JobSteps", JobSteps, MOST_STEPS);
     archive("CurrentStep", CurrentStep);
+    // A digger's job may have no steps, and then stands at the first.
+    archive.Require(CurrentStep >= 0 && (CurrentStep < std::ssize(JobSteps) || CurrentStep == 0), "CurrentStep",
+                    "is no step of the job");
     archive("JobKilled", JobKilled);
     RecordLimits::Count(archive, "StepsCompleted", StepsCompleted);
     RecordLimits::Count(archive, "LoopNum", LoopNum);
-    archive.Require(JobSteps.size() <= MOST_STEPS, "JobSteps", "has too many entries");
 }
 
 JobSteps JobModel::LoadSteps() const

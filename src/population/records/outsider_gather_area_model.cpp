@@ -1,9 +1,18 @@
 #include "population/records/outsider_gather_area_model.h"
 
+#include "core/constants/global_variables.h"
 #include "population/newcomers/outsider_gather_area.h"
 #include "population/records/record_limits.h"
 
 namespace corvane {
+
+namespace {
+
+/// A morning's newcomers leave within the minute when they are not taken in, so a hundred mornings' worth at once lie
+/// far beyond any run.
+constexpr std::size_t MOST_NEWCOMERS = 100 * GlobalVariables::OUTSIDER_SPAWN_COUNT_MAX;
+
+} // namespace
 
 void OutsiderModel::Properties(Archive& archive)
 {
@@ -23,8 +32,9 @@ void OutsiderModel::Properties(Archive& archive)
 void OutsiderGatherAreaModel::Properties(Archive& archive)
 {
     archive("probability", probability);
+    archive.Require(probability >= 0 && probability <= 1, "probability", "must be from 0 to 1");
     archive("TodaysOutsidersSpawned", TodaysOutsidersSpawned);
-    archive("outsiderModels", outsiderModels);
+    archive.List("outsiderModels", outsiderModels, MOST_NEWCOMERS);
 }
 
 void OutsiderGatherAreaModel::Save()

@@ -2,14 +2,21 @@
 
 #include "population/records/record_limits.h"
 #include "population/skills/skill_system_manager.h"
+#include "population/skills/skill_tree.h"
+
+#include <algorithm>
 
 namespace corvane {
 
 void SkillSystemManagerModel::Properties(Archive& archive)
 {
-    archive("skillPoints", skillPoints);
-    archive("attainedSkillsUIDs", attainedSkillsUIDs);
-    archive.Require(skillPoints <= RecordLimits::LARGEST_COUNT, "skillPoints", "is too large");
+    RecordLimits::Count(archive, "skillPoints", skillPoints);
+    const SkillTree& tree = SkillTree::Get();
+    archive.List("attainedSkillsUIDs", attainedSkillsUIDs, tree.skills.size());
+    // An older version may have had other skills, which are passed over.
+    for (const std::string& uid : attainedSkillsUIDs)
+        archive.Require(!archive.IsStrict() || (tree.Find(uid) && std::ranges::count(attainedSkillsUIDs, uid) == 1),
+                        "attainedSkillsUIDs", "names a skill that does not exist, or one twice");
 }
 
 void SkillSystemManagerModel::Save()

@@ -9,12 +9,19 @@
 
 namespace corvane {
 
+namespace {
+
+/// A crate waits to be opened, but not for a thousand.
+constexpr std::size_t MOST_CRATES = 1000;
+
+} // namespace
+
 void GameControllerModel::Properties(Archive& archive)
 {
     archive("difficulty", difficulty);
     archive.Require(std::abs(difficulty) <= DayHour::LAST_CREDIBLE_DAY, "difficulty", "is beyond any run");
     archive("IsGameOver", IsGameOver);
-    archive("tacticalPackages", tacticalPackages);
+    archive.List("tacticalPackages", tacticalPackages, MOST_CRATES);
     for (const auto& [property, state] :
          {std::pair{"currentSeasonState", &currentSeasonState}, {"nextSeasonState", &nextSeasonState}}) {
         archive(property, *state);
@@ -23,6 +30,7 @@ void GameControllerModel::Properties(Archive& archive)
     archive("currentSeasonTransitionProgress", currentSeasonTransitionProgress);
     archive.Require(currentSeasonTransitionProgress >= 0, "currentSeasonTransitionProgress", "must not be negative");
     archive("currentSeasonTransitionDuration", currentSeasonTransitionDuration);
+    archive.Require(currentSeasonTransitionDuration >= 0, "currentSeasonTransitionDuration", "must not be negative");
     archive("haltFire", haltFire);
 }
 

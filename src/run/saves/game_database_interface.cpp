@@ -66,8 +66,8 @@ void GameDatabaseInterface::FindBestValues()
     const auto body = database.Find(BestValuesModel::CLASS, BestValuesModel::KEY);
     try {
         if (body)
-            *bestValuesModel = engine::FromJson<BestValuesModel>(*body, BestValuesModel::KEY,
-                                                                 engine::Archive::Kind::StrictRecord);
+            *bestValuesModel =
+                engine::FromJson<BestValuesModel>(*body, BestValuesModel::KEY, engine::Archive::Kind::StrictRecord);
     } catch (const engine::FileError& failure) {
         // Losing the records is no reason to keep the player from the run, but what is left of them is kept.
         const std::string aside = std::string(BestValuesModel::KEY) + ".damaged";

@@ -27,8 +27,7 @@ SaveFileModel SaveFileModel::Create(std::string saveFileName, std::string worldN
             stamp.platform,          now.count() | UNIVERSAL_TIME};
 }
 
-std::optional<SaveFileModel> SaveFileModel::Find(engine::Database& database, const std::string& key,
-                                                Archive::Kind kind)
+std::optional<SaveFileModel> SaveFileModel::Find(engine::Database& database, const std::string& key, Archive::Kind kind)
 {
     const std::optional<std::string> body = database.Find(CLASS, key);
     if (!body)
@@ -61,6 +60,20 @@ void SaveFileModel::Properties(Archive& archive)
     archive("HasCompletedTutorial", HasCompletedTutorial);
     // Every run has a main base. Without this record the slot would load as a ruin and then be saved as one.
     archive.Require(buildingsManagerModel.baseLevel > 0, "buildingsManagerModel", "is missing");
+    if (archive.IsReading())
+        CheckAcrossRecords(archive);
+}
+
+void SaveFileModel::CheckAcrossRecords(const Archive& archive) const
+{
+    // Only a run that is over has a breached section, and continuing it mends every one.
+    for (const WallModel& wall : buildingsManagerModel.walls)
+        archive.Require(wall.currentHealth > 0 || gameControllerModel.IsGameOver, "buildingsManagerModel.walls",
+                        "holds a breached section in a run that goes on");
+    const int beds = buildingsManagerModel.SleepLocationCount();
+    for (const CitizenModel& citizen : citizenManagerModel.citizens)
+        archive.Require(citizen.SleepLocationIndex < beds, "citizenManagerModel.citizens",
+                        "holds a bed beyond those of the buildings");
 }
 
 void SaveFileModel::Save()

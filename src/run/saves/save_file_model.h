@@ -2,12 +2,12 @@
 
 #include "core/time/time_model.h"
 #include "defence/records/zombie_manager_model.h"
+#include "engine/data/archive.h"
 #include "population/records/citizen_manager_model.h"
 #include "population/records/outsider_gather_area_model.h"
 #include "population/records/skill_system_manager_model.h"
 #include "run/saves/game_controller_model.h"
 #include "run/stats/stats_models.h"
-#include "engine/data/archive.h"
 #include "settlement/inventory/inventory_manager_model.h"
 #include "settlement/records/buildings_manager_model.h"
 #include "world/weather/environment_model.h"
@@ -32,6 +32,8 @@ struct SaveFileModel {
                                              Archive::Kind kind = Archive::Kind::StrictRecord);
 
     void Properties(Archive& archive);
+    /// Refuses references from one record into another that lead nowhere.
+    void CheckAcrossRecords(const Archive& archive) const;
     void Save();
     void Load() const;
     /// Nothing if the slot does not say.

@@ -24,6 +24,7 @@ struct Column {
         ForEach([&](std::size_t i, const StatEntry& entry) {
             const std::string property = std::string(prefix) + entry.name;
             archive(property, values[i]);
+            archive.Require(values[i] >= 0, property, "must not be negative");
         });
     }
 

@@ -3,6 +3,7 @@
 #include "core/util/list_tools.h"
 #include "defence/walls/wall.h"
 #include "engine/data/archive.h"
+#include "population/records/record_limits.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/buildings/plot.h"
 #include "settlement/housing/base.h"
@@ -25,20 +26,26 @@ void Refill(std::vector<Model>& models, const std::vector<Thing*>& things, Store
 
 void BuildingsManagerModel::Properties(Archive& archive)
 {
+    // Each list holds at most one entry for each plot, heap or section of the map.
+    const MapData& map = MapData::Get();
     archive("baseLevel", baseLevel);
-    archive("buildings", buildings);
-    archive("rubbles", rubbles);
-    archive("walls", walls);
-    archive("buildingsInConstruction", buildingsInConstruction);
-    archive("burntPlots", burntPlots);
-    archive("aggregateKnifeFighterTarget", aggregateKnifeFighterTarget);
+    archive.List("buildings", buildings, map.PlotCount());
+    archive.List("rubbles", rubbles, map.rubbles.size());
+    archive.List("walls", walls, WALL_LOCATION_NAMES.size());
+    archive.List("buildingsInConstruction", buildingsInConstruction, map.PlotCount());
+    archive.List("burntPlots", burntPlots, map.PlotCount());
+    RecordLimits::Count(archive, "aggregateKnifeFighterTarget", aggregateKnifeFighterTarget);
     if (!archive.IsReading())
         return;
     archive.Require(baseLevel >= 0 && baseLevel <= LoadBuildingPrefab("Base")->GetMaxLevel(), "baseLevel",
                     "is no level of the main base");
-    archive.Require(aggregateKnifeFighterTarget >= 0, "aggregateKnifeFighterTarget", "must not be negative");
     for (const RubbleModel& heap : rubbles)
         archive.Require(std::ranges::count(rubbles, heap.id, &RubbleModel::id) == 1, "rubbles", "holds a heap twice");
+    for (const WallModel& wall : walls)
+        archive.Require(std::ranges::count(walls, wall.id, &WallModel::id) == 1, "walls", "holds a section twice");
+    // Without its record the gate's section would stand with no health at all.
+    archive.Require(std::ranges::count(walls, static_cast<int>(WallLocation::LEFT), &WallModel::id) == 1, "walls",
+                    "lacks the section of the gate, which is always built");
     CheckPlots(archive);
 }
 
@@ -79,6 +86,11 @@ void BuildingsManagerModel::Load() const
             plot->SetBurnt();
 }
 
+int BuildingsManagerModel::SleepLocationCount() const
+{
+    return 1 + static_cast<int>(std::ranges::count(buildings, "House", &BuildingModel::buildingType));
+}
+
 void BuildingsManagerModel::CheckPlots(const Archive& archive) const
 {
     std::vector<PlotLocationModel> taken;
@@ -100,9 +112,7 @@ void BuildingsManagerModel::RequireOpenPlot(const Archive& archive, std::string_
 {
     const MapData& map = MapData::Get();
     const auto [index, group] = place;
-    const bool exists =
-        group >= 0 && group < std::ssize(map.plotGroups) && index >= 0 && index < std::ssize(map.plotGroups[group]);
-    archive.Require(exists, property, "uses a plot that does not exist");
+    archive.Require(map.HasPlot(group, index), property, "uses a plot that does not exist");
     for (const RubbleData& heap : map.rubbles)
         archive.Require(heap.plotGroup != group || IsCleared(heap), property, "uses a plot that lies under rubble");
 }

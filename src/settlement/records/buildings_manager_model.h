@@ -19,6 +19,8 @@ struct BuildingsManagerModel {
     /// Needs a registry as the map laid it out. It comes before the inventory, whose stock needs the stores, and before
     /// the citizens, who refer to their beds and workplaces.
     void Load() const;
+    /// The main base and the houses, in the order in which citizens' records count their beds.
+    int SleepLocationCount() const;
 
     int baseLevel = 0;
     std::vector<BuildingModel> buildings;

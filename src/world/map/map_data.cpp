@@ -52,6 +52,20 @@ void MapData::Properties(Archive& archive)
     }
 }
 
+bool MapData::HasPlot(int groupIndex, int index) const
+{
+    return groupIndex >= 0 && groupIndex < std::ssize(plotGroups) && index >= 0 &&
+           index < std::ssize(plotGroups[groupIndex]);
+}
+
+std::size_t MapData::PlotCount() const
+{
+    std::size_t count = 0;
+    for (const std::vector<Vec2>& group : plotGroups)
+        count += group.size();
+    return count;
+}
+
 bool MapData::AreHeaps(const std::vector<int>& ids) const
 {
     return std::ranges::all_of(ids, [this](int id) { return std::ranges::count(rubbles, id, &RubbleData::id) == 1; });

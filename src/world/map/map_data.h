@@ -37,6 +37,9 @@ struct MapData {
     void Properties(Archive& archive);
 
     const Rect& WallBounds(WallLocation location) const { return wallBounds.at(static_cast<std::size_t>(location)); }
+    bool HasPlot(int groupIndex, int index) const;
+    std::size_t PlotCount() const;
+    bool HasRubble(int id) const { return AreHeaps({id}); }
 
     /// All that the camera may show.
     Rect gameView;

@@ -8,6 +8,13 @@
 
 namespace corvane {
 
+namespace {
+
+/// The weather's own curves have a handful of keys.
+constexpr std::size_t MOST_KEYS = 1000;
+
+} // namespace
+
 WeatherEventModel::WeatherEventModel(const ActiveWeatherEvent& event)
     : WeatherType(static_cast<int>(event.weatherType)),
       StartDay(event.startDayHour.day),
@@ -22,39 +29,40 @@ WeatherEventModel::WeatherEventModel(const ActiveWeatherEvent& event)
 
 void WeatherEventModel::Properties(Archive& archive)
 {
-    archive("WeatherType", WeatherType);
-    archive("StartDay", StartDay);
-    archive("StartHour", StartHour);
-    archive("HourLength", HourLength);
-    archive("KeyframeValues", KeyframeValues);
-    archive("KeyframeTimes", KeyframeTimes);
-}
-
-std::optional<ActiveWeatherEvent> WeatherEventModel::Reconstruct() const
-{
     using GlobalVariables::HOURS_PER_DAY;
     constexpr int LONGEST_HOURS = HOURS_PER_DAY * GlobalVariables::DAYS_IN_A_YEAR;
+    archive("WeatherType", WeatherType);
     const auto type = static_cast<corvane::WeatherType>(WeatherType);
-    const bool isKnown = type >= WeatherType::Raining && type <= WeatherType::Drought;
-    const bool hasTime = StartDay >= 0 && StartDay <= DayHour::LAST_CREDIBLE_DAY && StartHour >= 0 &&
-                         StartHour < HOURS_PER_DAY && HourLength >= 0 && HourLength <= LONGEST_HOURS;
-    const bool hasCurve = !KeyframeValues.empty() && KeyframeValues.size() == KeyframeTimes.size() &&
-                          std::ranges::is_sorted(KeyframeTimes);
-    if (!isKnown || !hasTime || !hasCurve) {
-        Log::Warning("The stored weather makes no sense, so the sky is clear");
-        return std::nullopt;
-    }
+    archive.Require(type >= WeatherType::Raining && type <= WeatherType::Drought, "WeatherType",
+                    "is no kind of weather");
+    archive("StartDay", StartDay);
+    archive.Require(StartDay >= 0 && StartDay <= DayHour::LAST_CREDIBLE_DAY, "StartDay", "is no day of a game");
+    archive("StartHour", StartHour);
+    archive.Require(StartHour >= 0 && StartHour < HOURS_PER_DAY, "StartHour", "is no hour of the day");
+    archive("HourLength", HourLength);
+    archive.Require(HourLength >= 0 && HourLength <= LONGEST_HOURS, "HourLength", "is longer than a year");
+    archive.List("KeyframeValues", KeyframeValues, MOST_KEYS);
+    archive.List("KeyframeTimes", KeyframeTimes, MOST_KEYS);
+    archive.Require(!KeyframeValues.empty() && KeyframeValues.size() == KeyframeTimes.size() &&
+                        std::ranges::is_sorted(KeyframeTimes),
+                    "KeyframeTimes", "must be as many as the values, and in order");
+}
+
+ActiveWeatherEvent WeatherEventModel::Reconstruct() const
+{
     std::vector<Curve::Key> keys;
     for (std::size_t i = 0; i < KeyframeValues.size(); ++i)
         keys.push_back({KeyframeTimes[i], Clamp01(KeyframeValues[i])});
-    return ActiveWeatherEvent{type, {StartDay, StartHour}, HourLength, Curve(std::move(keys))};
+    return {static_cast<corvane::WeatherType>(WeatherType), {StartDay, StartHour}, HourLength, Curve(std::move(keys))};
 }
 
 void EnvironmentModel::Properties(Archive& archive)
 {
     archive("ActiveWeatherEvent", ActiveWeatherEvent);
     archive("LightningCharge", LightningCharge);
+    archive.Require(LightningCharge >= 0, "LightningCharge", "must not be negative");
     archive("LightningStrikeBuildingCount", LightningStrikeBuildingCount);
+    archive.Require(LightningStrikeBuildingCount >= 0, "LightningStrikeBuildingCount", "must not be negative");
 }
 
 void EnvironmentModel::Save()
@@ -70,8 +78,8 @@ void EnvironmentModel::Save()
 void EnvironmentModel::Load() const
 {
     WeatherController& weather = *WeatherController::Instance();
-    if (const auto event = ActiveWeatherEvent ? ActiveWeatherEvent->Reconstruct() : std::nullopt)
-        weather.LoadActiveWeatherEvent(*event);
+    if (ActiveWeatherEvent)
+        weather.LoadActiveWeatherEvent(ActiveWeatherEvent->Reconstruct());
     weather.LightningCharge = LightningCharge;
     weather.LightningStrikeBuildingCount = LightningStrikeBuildingCount;
 }

@@ -12,8 +12,7 @@ struct WeatherEventModel {
     explicit WeatherEventModel(const ActiveWeatherEvent& event);
 
     void Properties(Archive& archive);
-    /// Nothing, after a warning, for a record that makes no sense.
-    std::optional<ActiveWeatherEvent> Reconstruct() const;
+    corvane::ActiveWeatherEvent Reconstruct() const;
 
     int WeatherType = 0;
     int StartDay = 0;

@@ -1,4 +1,5 @@
 #include "../population_test.h"
+#include "core/flow/game_start_info.h"
 #include "defence/walls/wall_gate.h"
 #include "engine/data/archive.h"
 #include "population/citizens/citizen_navigation.h"
@@ -96,25 +97,19 @@ TEST_F(StoredPeople, ASkilledCarrierOnItsWayHomeKeepsItsWholeLoadAndDeliversItFi
     EXPECT_EQ(Inventory().GetResourceStock().wood, load);
 }
 
-TEST_F(StoredPeople, WhoeverHasABedWorkplaceOrStepThatDoesNotExistComesBackWithoutIt)
+TEST_F(StoredPeople, WhoeverHasAWorkplaceOrStepsThatAreGoneComesBackWithoutThem)
 {
     EmployEveryRole();
     RunFor(10);
     const int population = People().GetCitizenCount();
 
     LoadEdited([](SaveFileModel& slot) {
-        StoredAs(slot, "Hunter").SleepLocationIndex = 99;
-        StoredAs(slot, "Lumberjack").currentJob->CurrentStep = 99;
         StoredAs(slot, "Scavenger").currentJob->JobSteps.clear();
-        StoredAs(slot, "Farmer").buildingIndex = 99;
-        StoredAs(slot, "Miner").currentJob->CurrentStep = -1;
-        StoredAs(slot, "Blacksmith").buildingGroupIndex.reset();
-        StoredAs(slot, "Worker").buildingID = 99;
+        StoredAs(slot, "Farmer").buildingIndex = StoredAs(slot, "Blacksmith").buildingIndex;
+        StoredAs(slot, "Farmer").buildingGroupIndex = StoredAs(slot, "Blacksmith").buildingGroupIndex;
         StoredAs(slot, "Digger").currentJob->JobSteps.clear();
-        StoredAs(slot, "KnifeFighter").citizenState = 99;
     });
 
-    EXPECT_EQ(TakeLogged("Sleep location index is out of bounds"), 1);
     EXPECT_EQ(TakeLogged("Farm not found"), 1);
     EXPECT_EQ(People().GetCitizenCount(), population);
     for (const Citizen* citizen : People().GetCitizens()) {
@@ -124,7 +119,42 @@ TEST_F(StoredPeople, WhoeverHasABedWorkplaceOrStepThatDoesNotExistComesBackWitho
     RunFor(20);
 }
 
-TEST_F(StoredPeople, ADiggerWhoseHeapDoesNotExistHandsInItsShovelAndStaysOn)
+TEST_F(StoredPeople, ABedPlaceStepOrStatePastTheEndOfItsListIsRefused)
+{
+    EmployEveryRole();
+    RunFor(10);
+    struct Case {
+        const char* role;
+        std::function<void(CitizenModel&)> edit;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"Hunter", [](CitizenModel& c) { c.SleepLocationIndex = 99; }, "citizens holds a bed beyond"},
+        {"Hunter", [](CitizenModel& c) { c.SleepLocationIndex = -2; }, "SleepLocationIndex is no bed"},
+        {"Lumberjack", [](CitizenModel& c) { c.currentJob->CurrentStep = 99; }, "CurrentStep is no step"},
+        {"Miner", [](CitizenModel& c) { c.currentJob->CurrentStep = -1; }, "CurrentStep is no step"},
+        {"Farmer", [](CitizenModel& c) { c.buildingIndex = 99; }, "buildingIndex is no plot"},
+        {"Blacksmith", [](CitizenModel& c) { c.buildingGroupIndex.reset(); }, "buildingIndex must be given"},
+        {"Worker", [](CitizenModel& c) { c.buildingID = 99; }, "buildingID is no wall section"},
+        {"Digger", [](CitizenModel& c) { c.buildingID = 99; }, "buildingID is no rubble heap"},
+        {"KnifeFighter", [](CitizenModel& c) { c.citizenState = 99; }, "citizenState is no state"},
+        {"Lumberjack", [](CitizenModel& c) { c.woodHeld = -1; }, "woodHeld must not be negative"},
+    };
+    const SaveFileModel stored = Saved();
+    for (const auto& [role, edit, field] : cases) {
+        SCOPED_TRACE(field);
+        SaveFileModel slot = stored;
+        edit(StoredAs(slot, role));
+        StoreBody(engine::ToJson(slot));
+        EXPECT_THAT([this] { EnterGame(); }, testing::ThrowsMessage<engine::FileError>(testing::HasSubstr(field)));
+        EXPECT_EQ(TakeLogged("out of bounds") + TakeLogged("not found"), 0);
+        GameStartInfo::SAVE_NUM = 2;
+        EnterGame();
+        GameStartInfo::SAVE_NUM = 1;
+    }
+}
+
+TEST_F(StoredPeople, ADiggerWithoutAJobHandsInItsShovelAndStaysOn)
 {
     Prosper();
     StartDigging();
@@ -132,7 +162,7 @@ TEST_F(StoredPeople, ADiggerWhoseHeapDoesNotExistHandsInItsShovelAndStaysOn)
     const int population = People().GetCitizenCount();
     const int shovels = Inventory().GetToolStock(Tool::SHOVEL);
 
-    LoadEdited([](SaveFileModel& slot) { StoredAs(slot, "Digger").buildingID = 99; });
+    LoadEdited([](SaveFileModel& slot) { StoredAs(slot, "Digger").currentJob.reset(); });
 
     EXPECT_EQ(People().GetDiggerCount(), 1);
     EXPECT_TRUE(RunUntil([] { return People().GetDiggerCount() == 0; }, 10));

@@ -60,9 +60,17 @@ TEST_F(Skills, ALoadGivesTheValuesOfTheSaveAndNothingOfAnotherRun)
     EnterGame();
     EXPECT_EQ(engine::ToJson(SkillVariables::Get()), values);
 
-    LoadEdited([](SaveFileModel& slot) { slot.skillSystemManagerModel = {-3, {"forgotten"}}; });
+    LoadEdited([](SaveFileModel& slot) { slot.skillSystemManagerModel = {}; });
     EXPECT_EQ(Manager().skillPoints, 0);
     EXPECT_TRUE(Manager().attainedSkills.empty());
+
+    SaveFileModel slot = Saved();
+    for (const SkillSystemManagerModel& impossible :
+         {SkillSystemManagerModel{-3, {}}, {0, {"forgotten"}}, {0, {"boots_1", "boots_1"}}}) {
+        slot.skillSystemManagerModel = impossible;
+        StoreBody(engine::ToJson(slot));
+        EXPECT_THROW(EnterGame(), engine::FileError);
+    }
 }
 
 TEST_F(Skills, APercentageIsCutAndAValueKeepsItsDigits)
