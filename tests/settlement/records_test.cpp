@@ -77,7 +77,7 @@ TEST_F(SettlementRecords, ASiteOrAFireWhoseTimeIsUpEndsAsItLoads)
         BuildingInConstructionModel& site = model.buildingsInConstruction.at(0);
         site.TimeThroughConstruction = site.ConstructionTime;
         model.burntPlots = {{site.PlotIndex, site.PlotGroupIndex}};
-        model.buildings.back().metaFloat.reset();
+        model.buildings.back().metaFloat = 0.0f;
     });
     RunFrames(2);
 

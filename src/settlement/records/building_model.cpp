@@ -64,8 +64,17 @@ void BuildingModel::Check(const Archive& archive) const
     archive.Require(level >= 1 && level <= kind->GetMaxLevel(), "level", "is no level of this building");
     archive.Require(state >= 0 && state <= static_cast<int>(Building::BuildingState::ON_FIRE), "state",
                     "is no state of a building");
+    archive.Require(metaFloat.value_or(0) >= 0, "metaFloat", "must not be negative");
     archive.Require(metaFloat.value_or(0) <= GlobalVariables::BUILDING_BURN_TIME, "metaFloat",
                     "is longer than any fire");
+    // Every building has a time left to burn, a farm its phase and harvests, and a forge its bullet.
+    if (archive.IsStrict()) {
+        const bool isFarm = buildingType == "Farm";
+        archive.Require(metaFloat.has_value(), "metaFloat", "must be a number");
+        archive.Require(metaInt.has_value() == (isFarm || buildingType == "Forge"), "metaInt",
+                        "must be a number for a farm or a forge, and else null");
+        archive.Require(metaInt2.has_value() == isFarm, "metaInt2", "must be a number for a farm, and else null");
+    }
     if (buildingType == "Farm") {
         archive.Require(IsAbsentOrBelow(metaInt, Farm::GROWTH_PHASES), "metaInt", "is no growth phase");
         archive.Require(IsAbsentOrBelow(metaInt2, Farm::HARVESTS_PER_PHASE), "metaInt2", "is no count of harvests");
