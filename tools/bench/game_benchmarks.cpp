@@ -4,9 +4,11 @@
 #include "defence/zombies/zombie_manager.h"
 #include "run/game_controller.h"
 #include "run/saves/game_database_interface.h"
+#include "run/saves/save_file_model.h"
 #include "staged_game.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -119,6 +121,36 @@ void BareCommit(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(body.size());
 }
 BENCHMARK(BareCommit)->UseRealTime()->Iterations(60);
+
+/// The whole map at its top levels with the five people of a new game, copied until there are `citizenCount`. Copies
+/// stand and work in the same places, as a crowd would.
+std::string BigTown(int citizenCount)
+{
+    StagedGame town;
+    StagedGame::BuildEverything();
+    town.driver.Wait(20);
+    nlohmann::json body = nlohmann::json::parse(GameDatabaseInterface::Instance()->CurrentBody());
+    nlohmann::json& people = body["citizenManagerModel"];
+    const nlohmann::json citizens = people["citizens"];
+    const nlohmann::json healths = people["citizenHealths"];
+    for (std::size_t i = citizens.size(); std::cmp_less(i, citizenCount); ++i) {
+        people["citizens"].push_back(citizens[i % citizens.size()]);
+        people["citizenHealths"].push_back(healths[i % healths.size()]);
+    }
+    return body.dump();
+}
+
+/// Entering the game with a stored town, from the main menu's choice to the end of the loading screen.
+void LoadBigTown(benchmark::State& state)
+{
+    const std::string body = BigTown(static_cast<int>(state.range(0)));
+    StagedGame staged;
+    engine::Database(engine::Database::defaultConfiguration).Put(SaveFileModel::CLASS, "save1", body);
+    for (auto _ : state)
+        staged.driver.Start(1);
+    state.counters["bytes"] = static_cast<double>(body.size());
+}
+BENCHMARK(LoadBigTown)->ArgName("citizens")->Arg(1000)->Arg(4000)->UseRealTime()->Iterations(5);
 
 } // namespace
 
