@@ -300,6 +300,32 @@ TEST_F(Saves, AnUnreadableSlotIsRefusedAndTheOthersPlay)
     }
 }
 
+TEST_F(Saves, DamagedBestValuesAreSetAsideAndTheRunPlays)
+{
+    StatsManager::Instance()->DaysSurvived.AddToCurrentValue(20);
+    SaveAndLoad();
+    const nlohmann::json best =
+        nlohmann::json::parse(Open().Find(BestValuesModel::CLASS, BestValuesModel::KEY).value());
+    const std::string days = "bestDaysSurvived";
+    ASSERT_EQ(best.at(days), 20);
+    const std::function<void(nlohmann::json&)> harms[] = {
+        [&](nlohmann::json& body) { body.erase(days); },
+        [&](nlohmann::json& body) { body["bestDaysAsleep"] = 1; },
+        [&](nlohmann::json& body) { body[days] = "20"; },
+        [&](nlohmann::json& body) { body[days] = -20; },
+    };
+    for (const auto& harm : harms) {
+        nlohmann::json damaged = best;
+        harm(damaged);
+        Open().Put(BestValuesModel::CLASS, BestValuesModel::KEY, damaged.dump());
+        EnterGame();
+        EXPECT_EQ(TakeLogged("set aside"), 1);
+        EXPECT_EQ(Open().Find(BestValuesModel::CLASS, "bestValueSave.damaged"), damaged.dump());
+        EXPECT_EQ(StatsManager::Instance()->DaysSurvived.bestValue, 0);
+        EXPECT_EQ(StatsManager::Instance()->DaysSurvived.currentValue, 20);
+    }
+}
+
 TEST_F(Saves, WipingTheBestValuesLeavesTheRuns)
 {
     StatsManager::Instance()->DaysSurvived.AddToCurrentValue(20);
