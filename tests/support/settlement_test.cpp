@@ -43,7 +43,7 @@ std::string SettlementTest::SavedBody()
 
 SaveFileModel SettlementTest::Saved()
 {
-    return engine::FromJson<SaveFileModel>(SavedBody(), "save1");
+    return engine::FromJson<SaveFileModel>(SavedBody(), "save1", engine::Archive::Kind::StrictRecord);
 }
 
 void SettlementTest::StoreBody(const std::string& body)

@@ -48,6 +48,54 @@ TEST(Archive, NamesTheDocumentTheFieldAndTheProblem)
                     testing::ThrowsMessage<FileError>(testing::StartsWith(message)));
 }
 
+struct Holder {
+    void Properties(Archive& archive)
+    {
+        archive("sample", sample);
+        archive.List("samples", samples, 2);
+    }
+
+    Sample sample;
+    std::vector<Sample> samples;
+};
+
+TEST(Archive, AStrictRecordHoldsExactlyWhatWasWritten)
+{
+    const std::string whole = R"({"name":"a","hour":1,"shares":[],"link":null})";
+    const auto holder = [&](const std::string& sample, const std::string& samples = "[]") {
+        return fmt::format(R"({{"sample":{},"samples":{}}})", sample, samples);
+    };
+    EXPECT_EQ(FromJson<Holder>(holder(whole), "save", Archive::Kind::StrictRecord).sample.hour, 1);
+
+    struct Case {
+        std::string text;
+        const char* message;
+        /// As a record of an older version.
+        bool isRead;
+    };
+    const Case cases[] = {
+        {holder(R"({"name":"a","shares":[],"link":null})"), "save: sample.hour is missing", true},
+        {holder(R"({"name":"a","hour":1,"shares":[],"link":null,"minute":3})"),
+         "save: sample.minute is not a property of this record", true},
+        {holder(R"({"name":null,"hour":1,"shares":[],"link":null})"), "save: sample.name must be a text", true},
+        {holder("null"), "save: sample must be an object", true},
+        {R"({"samples":[]})", "save: sample is missing", true},
+        {holder(R"({"name":"a","hour":true,"shares":[],"link":null})"), "save: sample.hour must be a whole number",
+         false},
+        {holder(whole, fmt::format("[{0},{0},{0}]", whole)), "save: samples has more than 2 entries", false},
+    };
+    for (const auto& [text, message, isRead] : cases) {
+        EXPECT_THAT([text = text] { FromJson<Holder>(text, "save", Archive::Kind::StrictRecord); },
+                    testing::ThrowsMessage<FileError>(testing::StrEq(message)));
+        try {
+            FromJson<Holder>(text, "save");
+            EXPECT_TRUE(isRead) << text;
+        } catch (const FileError&) {
+            EXPECT_FALSE(isRead) << text;
+        }
+    }
+}
+
 using PlayerFiles = StageTest;
 
 TEST_F(PlayerFiles, AreKeptAcrossStarts)
