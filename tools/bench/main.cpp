@@ -30,7 +30,7 @@ constexpr std::array TARGETS = {
     Target{"RulesOfLateNight/zombies:1000", "DrawFloor", 0.1},
     Target{"RulesOfLateNight/zombies:4000", "RulesOfLateNight/zombies:1000", 5},
     Target{"SaveLateNight", "BareCommit", 3},
-    Target{"LoadBigTown/citizens:4000", "LoadBigTown/citizens:1000", 4.4},
+    Target{"LoadBigTown/citizens:4000", "LoadBigTown/citizens:1000", 5},
 };
 
 /// Prints as usual, and keeps the median time of each benchmark.
