@@ -300,7 +300,7 @@ TEST_F(Saves, AnUnreadableSlotIsRefusedAndTheOthersPlay)
     }
 }
 
-TEST_F(Saves, DamagedBestValuesAreSetAsideAndTheRunPlays)
+TEST_F(Saves, DamagedBestValuesAreSetAsideEachBesideTheLastAndTheRunPlays)
 {
     StatsManager::Instance()->DaysSurvived.AddToCurrentValue(20);
     SaveAndLoad();
@@ -314,13 +314,17 @@ TEST_F(Saves, DamagedBestValuesAreSetAsideAndTheRunPlays)
         [&](nlohmann::json& body) { body[days] = "20"; },
         [&](nlohmann::json& body) { body[days] = -20; },
     };
-    for (const auto& harm : harms) {
+    const char* const asides[] = {"bestValueSave.damaged", "bestValueSave.damaged-2", "bestValueSave.damaged-3",
+                                  "bestValueSave.damaged-4"};
+    for (std::size_t i = 0; i < std::size(harms); ++i) {
+        const auto& harm = harms[i];
+        const char* const aside = asides[i];
         nlohmann::json damaged = best;
         harm(damaged);
         Open().Put(BestValuesModel::CLASS, BestValuesModel::KEY, damaged.dump());
         EnterGame();
         EXPECT_EQ(TakeLogged("set aside"), 1);
-        EXPECT_EQ(Open().Find(BestValuesModel::CLASS, "bestValueSave.damaged"), damaged.dump());
+        EXPECT_EQ(Open().Find(BestValuesModel::CLASS, aside), damaged.dump()) << "no copy set aside before is lost";
         EXPECT_EQ(StatsManager::Instance()->DaysSurvived.bestValue, 0);
         EXPECT_EQ(StatsManager::Instance()->DaysSurvived.currentValue, 20);
     }

@@ -61,12 +61,19 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view contents)
         Fail(file, "written");
 }
 
+std::string SetAsideName(std::string_view name, const std::function<bool(const std::string&)>& isTaken)
+{
+    std::string aside = fmt::format("{}.damaged", name);
+    for (int number = 2; isTaken(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", name, number);
+    return aside;
+}
+
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view reason)
 {
     std::error_code failure;
-    std::filesystem::path aside = file.string() + ".damaged";
-    for (int number = 2; exists(aside, failure); ++number)
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    const std::filesystem::path aside = SetAsideName(
+        file.string(), [&failure](const std::string& name) { return std::filesystem::exists(name, failure); });
     std::filesystem::rename(file, aside, failure);
     if (failure)
         Log::Warning("{}; it cannot be set aside as {}: {}", reason, aside.string(), failure.message());

@@ -7,6 +7,7 @@
 #include "core/time/time_controller.h"
 #include "engine/data/archive.h"
 #include "engine/data/games_service.h"
+#include "engine/system/files.h"
 #include "run/achievements/games_service_manager.h"
 #include "run/saves/new_game.h"
 #include "run/saves/save_file_model.h"
@@ -70,7 +71,9 @@ void GameDatabaseInterface::FindBestValues()
                 engine::FromJson<BestValuesModel>(*body, BestValuesModel::KEY, engine::Archive::Kind::StrictRecord);
     } catch (const engine::FileError& failure) {
         // Losing the records is no reason to keep the player from the run, but what is left of them is kept.
-        const std::string aside = std::string(BestValuesModel::KEY) + ".damaged";
+        const std::string aside = engine::SetAsideName(BestValuesModel::KEY, [this](const std::string& key) {
+            return database.Find(BestValuesModel::CLASS, key).has_value();
+        });
         Log::Warning("{}; set aside as {}", failure.what(), aside);
         TryWrite([&] { database.Put(BestValuesModel::CLASS, aside, *body); });
     }
