@@ -330,6 +330,19 @@ TEST_F(Saves, DamagedBestValuesAreSetAsideEachBesideTheLastAndTheRunPlays)
     }
 }
 
+TEST_F(Saves, BestValuesThatCannotBeReadLeaveTheCopyOfAnEarlierStart)
+{
+    EnterGame();
+    Restart();
+    const std::string keptStart = engine::ReadFile(startCopy);
+    for (const char* damage : {"{broken", R"({"bestValuesSaveName": "bestValueSave"})"}) {
+        stage.LoadScene("none", [](Node&) {});
+        Open().Put(BestValuesModel::CLASS, BestValuesModel::KEY, damage);
+        Restart();
+        EXPECT_TRUE(engine::ReadFile(startCopy) == keptStart) << damage;
+    }
+}
+
 TEST_F(Saves, WipingTheBestValuesLeavesTheRuns)
 {
     StatsManager::Instance()->DaysSurvived.AddToCurrentValue(20);

@@ -5,6 +5,7 @@
 #include "core/text/localisation_manager.h"
 #include "engine/data/archive.h"
 #include "run/saves/save_file_model.h"
+#include "run/stats/stats_models.h"
 
 namespace corvane {
 
@@ -91,9 +92,11 @@ std::filesystem::path MenuDatabaseInterface::MigrationCopy(const std::filesystem
 
 void MenuDatabaseInterface::KeepCopy()
 {
-    // A slot that cannot be read may still be whole in the copy of an earlier start, and a file without slots may
-    // have lost them by mistake: neither replaces the copy.
+    // A slot or best values that cannot be read may still be whole in the copy of an earlier start, and a file
+    // without slots may have lost them by mistake: none of them replaces the copy.
     try {
+        if (const auto best = database.Find(BestValuesModel::CLASS, BestValuesModel::KEY))
+            engine::FromJson<BestValuesModel>(*best, BestValuesModel::KEY, Archive::Kind::StrictRecord);
         bool holdsAny = false;
         for (int number = 1; number <= GameStartInfo::SLOT_COUNT; ++number)
             holdsAny |= FindSave(GameStartInfo::SAVE_FILE_KEYS[number]).has_value();
