@@ -10,8 +10,12 @@ namespace corvane {
 
 bool MayLeave(bool canStay, const Action& leaveAnyway)
 {
-    const GameDatabaseInterface* saves = GameDatabaseInterface::Instance();
+    GameDatabaseInterface* saves = GameDatabaseInterface::Instance();
     if (!saves || !saves->LastSaveFailed())
+        return true;
+    // The save that failed may be from long ago, when the window went to the background, and a full disk may have
+    // been cleared since: with nobody to ask, it is tried once more.
+    if (!canStay && saves->SaveGame())
         return true;
     GameUIController* screen = GameUIController::Instance();
     if (!canStay || !screen) {

@@ -102,7 +102,8 @@ TEST_F(Menus, LeavingAfterAFailedSaveAsksFirstOrSaysWhatIsLost)
             mayLeave = MayLeave(canStay, leave);
             stage.SetFocus(true);
         });
-        EXPECT_EQ(TakeLogged("could not be saved"), 1);
+        // Where nobody can answer, the save is tried once more.
+        EXPECT_EQ(TakeLogged("could not be saved"), canStay ? 1 : 2);
         return mayLeave;
     };
     EXPECT_TRUE(MayLeave(true, leave)) << "nothing is lost";
@@ -142,6 +143,20 @@ TEST_F(Menus, ASaveThatFailsInAPauseIsToldAtOnceUntilTimeRunsAgain)
     EXPECT_EQ(TakeLogged("could not be saved"), 1);
     Step();
     EXPECT_FALSE(IsShown("urgentNotice")) << "while time runs, the notification tells it";
+}
+
+TEST_F(Menus, ASignalLongAfterAFailedSaveInTheBackgroundSavesWhatItNowCan)
+{
+    {
+        engine::Database rival(engine::Database::defaultConfiguration);
+        rival.Write([&] { stage.SetFocus(false); });
+    }
+    EXPECT_EQ(TakeLogged("could not be saved"), 1);
+    // The disk has been cleared meanwhile, and the window is still in the background.
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(MayLeave(false, [] {}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(GameDatabaseInterface::Instance()->LastSaveFailed());
 }
 
 TEST_F(Menus, TheHiddenFindShowsItsPicture)
