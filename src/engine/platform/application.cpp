@@ -108,6 +108,8 @@ void Application::FitScreen()
 void Application::Run()
 {
     const EndingSignals signals;
+    if (window)
+        window->Show();
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
     while (!isClosing) {

@@ -53,7 +53,10 @@ SDL_Window* Open(const std::string& title, glm::ivec2 size, bool offScreen)
         const glm::vec2 fit = room / glm::vec2(size);
         size = glm::max(glm::ivec2(glm::vec2(size) * std::min({fit.x, fit.y, 1.0f})), SMALLEST_SIZE);
     }
-    const Uint32 flags = SDL_WINDOW_OPENGL | (offScreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until the loop runs: a window that shows before it can answer would stand blank, and one that closes
+    // at once, when the start cannot go on, would only flash.
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (offScreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     return Checked(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
@@ -106,6 +109,11 @@ Window::Window(const std::string& title, glm::ivec2 size, bool offScreen)
 {
     if (!offScreen)
         SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
+}
+
+void Window::Show()
+{
+    SDL_ShowWindow(window.get());
 }
 
 void Window::SetIcon(Sprite icon)

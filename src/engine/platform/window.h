@@ -15,6 +15,8 @@ public:
     Window(const std::string& title, glm::ivec2 size, bool offScreen);
     ~Window();
 
+    /// A window opens hidden, so that it appears only once there is a loop to draw it and hear it.
+    void Show();
     void SetIcon(Sprite icon);
     /// In pixels.
     Vec2 Size() const;
