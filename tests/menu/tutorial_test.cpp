@@ -2,11 +2,13 @@
 #include "core/text/localisation_manager.h"
 #include "core/touch/in_world_touch_handler.h"
 #include "core/touch/world_button.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/ui/text_field.h"
 #include "menu/menu_scene_test.h"
 #include "menu/theme/tutorial_theme.h"
 #include "menu/tutorial/menus/tutorial_ui_controller.h"
+#include "menu/tutorial/tutorial_animation_controller.h"
 #include "menu/tutorial/tutorial_controller.h"
 #include "run/achievements/achievements.h"
 #include "run/saves/save_file_model.h"
@@ -141,6 +143,35 @@ TEST_F(Tutorial, ClosingTheWindowLeavesTheSlotEmpty)
     RunFor(6);
     stage.SetFocus(false);
     EXPECT_FALSE(engine::Database(engine::Database::defaultConfiguration).Find(SaveFileModel::CLASS, "save1"));
+}
+
+using CameraTour = StageTest;
+
+TEST_F(CameraTour, EachLegStartsFromItsOwnStopAndEndsWhereItsTimeRunsOut)
+{
+    engine::Camera& camera = Scene().Add<engine::Camera>();
+    camera.position = {10, 10};
+    auto& animations = Scene().Add<TutorialAnimationController>();
+    const std::vector<CameraLocation> stops = {CameraLocation(Rect::Around({0, 0}, {2, 2})),
+                                               CameraLocation(Rect::Around({4, 0}, {4, 4})),
+                                               CameraLocation(Rect::Around({4, 4}, {4, 4}))};
+    bool isFinished = false;
+    animations.AnimateCamera(stops, {Curve::Linear(0, 0, 1, 1), Curve::Linear(0, 0, 1, 1)}, [&] { isFinished = true; });
+    // Sixteen frames to a leg.
+    const auto step = [this] { stage.RunFrame(1 / 16.0f); };
+
+    step();
+    EXPECT_EQ(camera.position, Vec2(0, 0)) << "it jumps to the first stop";
+    EXPECT_FLOAT_EQ(camera.size, stops[0].OrthographicSize);
+    for (int frame = 0; frame < 16; ++frame)
+        step();
+    EXPECT_EQ(camera.position.y, 0);
+    EXPECT_GE(camera.position.x, 3.75f);
+    for (int frame = 0; frame < 20 && !isFinished; ++frame)
+        step();
+    ASSERT_TRUE(isFinished);
+    // The last frame of a leg takes it fifteen sixteenths of the way, and its end moves it no further.
+    EXPECT_EQ(camera.position, Vec2(4, 3.75f));
 }
 
 } // namespace corvane::test

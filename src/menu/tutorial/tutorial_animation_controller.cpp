@@ -21,13 +21,15 @@ Routine TutorialAnimationController::Tour(CameraAnimation animation, Action onFi
 
 Routine TutorialAnimationController::LerpCamera(CameraLocation startLoc, CameraLocation targetLoc, Curve curve)
 {
-    for (float elapsed = 0;; elapsed += Time::Delta()) {
+    engine::Camera::Main()->size = startLoc.OrthographicSize;
+    engine::Camera::Main()->position = startLoc.Position;
+    // Once its time is up it stops where the last frame left it; the next leg begins at its own start.
+    for (float elapsed = 0; elapsed < curve.Duration();) {
         engine::Camera& camera = *engine::Camera::Main();
         const float share = curve.Evaluate(elapsed);
         camera.size = Lerp(startLoc.OrthographicSize, targetLoc.OrthographicSize, share);
         camera.position = Lerp(startLoc.Position, targetLoc.Position, share);
-        if (elapsed >= curve.Duration())
-            co_return;
+        elapsed += Time::Delta();
         co_await NextFrame();
     }
 }
