@@ -114,6 +114,24 @@ TEST_F(Environment, EveryEventCastsTheShadowOfItsSeverityAndLeavesItAtTheEnd)
     }
 }
 
+TEST_F(Environment, DroughtGrassFadesInOverFifteenSecondsAndGoesWhenTheDroughtEnds)
+{
+    float grass = -1;
+    Weather().droughtGrassChanged.Add(&Weather(), [&grass](float shown) { grass = shown; });
+    Weather().StartDroughtEvent(20);
+    RunFor(7.5f);
+    EXPECT_NEAR(grass, 0.5f, 0.01f);
+    RunFor(8);
+    // Its last step is a frame short of full.
+    EXPECT_GT(grass, 0.99f);
+    EXPECT_LT(grass, 1);
+    Weather().EndActiveWeatherEvent();
+    RunFor(7.5f);
+    EXPECT_NEAR(grass, 0.5f, 0.01f);
+    RunFor(8);
+    EXPECT_EQ(grass, 0);
+}
+
 TEST_F(Environment, StoredWeatherThatMakesNoSenseIsRefused)
 {
     const std::function<void(WeatherEventModel&)> harms[] = {

@@ -236,7 +236,9 @@ Routine WeatherController::RunGrassFade(float from, float to)
         droughtGrassChanged.Raise(Lerp(from, to, time / GRASS_FADE_SECONDS));
         co_await NextFrame();
     }
-    droughtGrassChanged.Raise(to);
+    // Grass that has faded in keeps the look of the last frame; grass that has faded out is gone.
+    if (to == 0)
+        droughtGrassChanged.Raise(0);
 }
 
 } // namespace corvane
