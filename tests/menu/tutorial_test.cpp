@@ -96,6 +96,20 @@ TEST_F(Tutorial, SpeaksEveryLineInItsPhaseHoweverItIsPlayed)
     EXPECT_TRUE(Achievements::s_educated.IsUnlocked());
 }
 
+TEST_F(Tutorial, TheTourOfTheLandMovesOnWithoutWaitingForItsLines)
+{
+    auto& base = Find<TouchButton>("base/button");
+    ASSERT_TRUE(RunUntil([&] { return base.IsInteractable(); }, 20));
+    Press(base);
+    Press("upgradeButton");
+    ASSERT_TRUE(RunUntil([] { return Phase() == 2; }, 2));
+    // A line far longer than the tour, which would never let the line after it come.
+    auto& box = TutorialUIController::Instance()->dialogueBox;
+    box.SetNewDialogue(std::string(2000, 'o'), {}, {});
+    ASSERT_TRUE(RunUntil([] { return Phase() == 3; }, 13));
+    EXPECT_EQ(TextOf("textObject"), Text(ResourceAccess::TUTORIAL_DIALOGUE[3]));
+}
+
 TEST_F(Tutorial, EveryToggleOfAMenuRaisesOrLowersTheDialogueBoxInTurn)
 {
     TutorialUIController& screen = *TutorialUIController::Instance();

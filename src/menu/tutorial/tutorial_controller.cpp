@@ -118,13 +118,6 @@ void TutorialController::TourCamera(Action onFinish)
     animations.AnimateCamera(data.TourOf(currentPhaseIndex), std::move(onFinish));
 }
 
-Routine TutorialController::AdvanceOnceLineHasBegun(int line)
-{
-    while (nextDialogueIndex <= line)
-        co_await NextFrame();
-    NextPhase();
-}
-
 Routine TutorialController::WaitForAllOutsidersPressed(Action onAllOutsidersPressed)
 {
     while (settlement.outsiderArea->AvailableOutsiders())

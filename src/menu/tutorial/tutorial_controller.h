@@ -100,7 +100,6 @@ private:
     void CloseForInput();
     void TourCamera(Action onFinish = {});
     void Later(float seconds, Action action) { animations.ExecuteAfterSeconds(seconds, std::move(action)); }
-    Routine AdvanceOnceLineHasBegun(int line);
     static void RunClock(bool isRunning);
     void ShowStock(const ResourceStruct& stock);
     void ShowCrafted(Tool tool, const ResourceStruct& stockLeft);

@@ -81,10 +81,8 @@ void TutorialController::FinishPhase1()
 
 void TutorialController::Phase2()
 {
-    // The tour outlasts the lines, unless slow frames hold the typing back.
-    const int lastLine = nextDialogueIndex + 1;
-    TourCamera(
-        [this, lastLine] { Later(MOMENT, [this, lastLine] { StartRoutine(AdvanceOnceLineHasBegun(lastLine)); }); });
+    // The tour sets the pace: a moment after it, the phase moves on whether or not its lines are done.
+    TourCamera([this] { Later(MOMENT, [this] { NextPhase(); }); });
     Say(2);
 }
 
