@@ -9,6 +9,7 @@
 #include "menu/theme/tutorial_theme.h"
 #include "menu/tutorial/menus/tutorial_ui_controller.h"
 #include "menu/tutorial/tutorial_animation_controller.h"
+#include "menu/tutorial/tutorial_arrow.h"
 #include "menu/tutorial/tutorial_controller.h"
 #include "run/achievements/achievements.h"
 #include "run/saves/save_file_model.h"
@@ -108,6 +109,27 @@ TEST_F(Tutorial, TheTourOfTheLandMovesOnWithoutWaitingForItsLines)
     box.SetNewDialogue(std::string(2000, 'o'), {}, {});
     ASSERT_TRUE(RunUntil([] { return Phase() == 3; }, 13));
     EXPECT_EQ(TextOf("textObject"), Text(ResourceAccess::TUTORIAL_DIALOGUE[3]));
+}
+
+TEST_F(Tutorial, AnArrowSentAwayWhileItComesFadesFromWhereItIsAndDoesNotFlashBack)
+{
+    auto& arrow = TutorialUIController::Instance()->dialogueBox.Add<TutorialArrow>();
+    arrow.SetActive(true);
+    RunFor(0.5f);
+    const float shown = arrow.opacity;
+    ASSERT_GT(shown, 0);
+    ASSERT_LT(shown, 1);
+    // Sent away again halfway, as two presses in one phase do.
+    float highest = 0;
+    for (int press = 0; press < 2; ++press) {
+        arrow.FadeOut();
+        for (int frame = 0; frame < 36; ++frame) {
+            RunFrames(1);
+            highest = std::max(highest, arrow.opacity);
+        }
+    }
+    EXPECT_LE(highest, shown);
+    EXPECT_FALSE(arrow.IsActiveSelf());
 }
 
 TEST_F(Tutorial, EveryToggleOfAMenuRaisesOrLowersTheDialogueBoxInTurn)
