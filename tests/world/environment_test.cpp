@@ -1,4 +1,5 @@
 #include "core/text/localisation_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "run/achievements/achievements.h"
 #include "settlement/housing/base.h"
@@ -8,6 +9,7 @@
 #include "world/weather/lightning_controller.h"
 #include "world/weather/weather_controller.h"
 #include "world/weather/weather_data.h"
+#include "world/weather/weather_sounds.h"
 
 #include <set>
 
@@ -130,6 +132,38 @@ TEST_F(Environment, DroughtGrassFadesInOverFifteenSecondsAndGoesWhenTheDroughtEn
     EXPECT_NEAR(grass, 0.5f, 0.01f);
     RunFor(8);
     EXPECT_EQ(grass, 0);
+}
+
+TEST_F(Environment, NoThunderRollsInAPause)
+{
+    WeatherSounds sounds;
+    const auto thunders = [] {
+        std::vector<const AudioManager::CurrentSound*> found;
+        for (const auto& sound : AudioManager::Instance()->CurrentSounds())
+            if (sound.sound.name == AudioManager::SOUNDS.AMBIENT.THUNDER_AMBIENCE.name)
+                found.push_back(&sound);
+        return found;
+    };
+    const auto rain = [&](float severity) {
+        for (int frame = 0; frame < 3000 && thunders().empty(); ++frame) {
+            RunFrames(1);
+            sounds.ControlRainSounds(severity);
+        }
+    };
+    // Rain too light for thunder, for longer than the least wait between two claps.
+    for (int frame = 0; frame < 330; ++frame) {
+        RunFrames(1);
+        sounds.ControlRainSounds(0);
+    }
+    ASSERT_TRUE(thunders().empty());
+    // A clap begun now would not be held with the rest: it would roll at a crawl over the paused game.
+    Time::SetScale(0);
+    rain(1);
+    EXPECT_TRUE(thunders().empty());
+    Time::SetScale(1);
+    rain(1);
+    ASSERT_EQ(thunders().size(), 1);
+    EXPECT_GT(thunders().front()->auSource->pitch, 0.5f);
 }
 
 TEST_F(Environment, StoredWeatherThatMakesNoSenseIsRefused)
