@@ -111,7 +111,7 @@ TEST_F(Tutorial, TheTourOfTheLandMovesOnWithoutWaitingForItsLines)
     EXPECT_EQ(TextOf("textObject"), Text(ResourceAccess::TUTORIAL_DIALOGUE[3]));
 }
 
-TEST_F(Tutorial, AnArrowSentAwayWhileItComesFadesFromWhereItIsAndDoesNotFlashBack)
+TEST_F(Tutorial, AnArrowSentAwayFadesFromWhereItIsAndNeverComesBack)
 {
     auto& arrow = TutorialUIController::Instance()->dialogueBox.Add<TutorialArrow>();
     arrow.SetActive(true);
@@ -130,6 +130,20 @@ TEST_F(Tutorial, AnArrowSentAwayWhileItComesFadesFromWhereItIsAndDoesNotFlashBac
     }
     EXPECT_LE(highest, shown);
     EXPECT_FALSE(arrow.IsActiveSelf());
+
+    // One whose menu closes while it fades stays away when the menu opens again.
+    auto& menu = TutorialUIController::Instance()->craftMenu;
+    auto& onMenu = menu.Add<TutorialArrow>();
+    menu.SetActive(true);
+    onMenu.SetActive(true);
+    RunFor(1.5f);
+    onMenu.FadeOut();
+    RunFor(0.3f);
+    menu.SetActive(false);
+    RunFor(2);
+    menu.SetActive(true);
+    RunFor(1.5f);
+    EXPECT_FALSE(onMenu.IsActive());
 }
 
 TEST_F(Tutorial, EveryToggleOfAMenuRaisesOrLowersTheDialogueBoxInTurn)
