@@ -51,21 +51,53 @@ TEST_F(SniperTest, TakesNoTargetWhileFireIsHeld)
     EXPECT_TRUE(sniper.isSniping);
 }
 
-TEST_F(SniperTest, AnAlertPassesOverTheSniperOfAnotherWall)
+TEST_F(SniperTest, AZombiesAlertPassesOverASniperThatIsShooting)
 {
     Sniper& atGate = PostedSniper();
     Section(WallLocation::TOP_LEFT).SetLevel(1);
     Sniper& atTop = PostedSniper();
+    Attacker(Gate(), 1000);
+    ASSERT_TRUE(atGate.isSniping);
     Attacker(Section(WallLocation::TOP_LEFT));
-    EXPECT_FALSE(atGate.isSniping);
     EXPECT_TRUE(atTop.isSniping);
 }
 
-TEST_F(SniperTest, FreesItsTargetHoweverItStops)
+TEST_F(SniperTest, SentHomeInMidFightItShootsOnAsItWalksToItsLadder)
+{
+    Sniper& sniper = PostedSniper();
+    const Ref<Zombie> zombie = Attacker(Gate(), 1000);
+    RunFor(2);
+    const int bullets = Bullets();
+    sniper.OnTurnDay();
+    RunFor(2.5f);
+    EXPECT_TRUE(sniper.isSniping);
+    EXPECT_TRUE(zombie->beingSniped);
+    EXPECT_LT(Bullets(), bullets);
+    EXPECT_TRUE(RunUntil([&] { return sniper.IsAtSleepingPosition; }, 30));
+}
+
+TEST_F(SniperTest, IsAwakeByTheClockAloneAndANewBedByDaySendsItHomeFromItsPost)
+{
+    Sniper& sniper = PostedSniper();
+    for (const auto& [hour, awake] : {std::pair{6, true}, {7, false}, {19, false}, {20, true}}) {
+        Clock().SetDateTime(2, hour, 0, false);
+        EXPECT_EQ(sniper.ShouldBeAwake(), awake) << hour << ":00";
+    }
+
+    Attacker(Gate(), 1000);
+    Strike(2, 7);
+    sniper.RecalculateSleepLocation();
+    ASSERT_TRUE(RunUntil([&] { return sniper.IsAtSleepingPosition; }, 30));
+    Director().KillAllZombies();
+    ASSERT_TRUE(RunUntil([&] { return !sniper.isUpLadder && sniper.IsAtSleepingPosition; }, 30));
+    Strike(2, 20);
+    EXPECT_TRUE(RunUntil([&] { return sniper.isUpLadder; }, 30)) << "back on a post the next night";
+}
+
+TEST_F(SniperTest, FreesItsTargetWhenItGoes)
 {
     const std::vector<std::function<void(Sniper&, Building&)>> endings = {
         [](Sniper& sniper, Building&) { People().RemoveCitizen(&sniper); },
-        [](Sniper& sniper, Building&) { sniper.OnTurnDay(); },
         [](Sniper&, Building& tower) { Buildings().DestroyBuilding(&tower, false); },
         [](Sniper&, Building& tower) { tower.SetState(Building::BuildingState::ON_FIRE, 75); }};
     const Ref<Zombie> zombie = Attacker(Gate(), 1000);

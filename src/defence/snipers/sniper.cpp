@@ -80,8 +80,7 @@ void Sniper::Initialisation(SnipingLocation* post, bool upLadder, bool isWorking
 
 bool Sniper::ShouldBeAwake() const
 {
-    // A change of bed must not walk it off its post while the morning is still unsafe.
-    return TimeController::Instance()->IsNight() || snipingLocation || isUpLadder;
+    return TimeController::Instance()->IsNight();
 }
 
 void Sniper::OnTurnNight()
@@ -117,17 +116,14 @@ void Sniper::OnDestroy()
 {
     Citizen::OnDestroy();
     LeavePost();
+    // Or no other sniper would ever take its target.
+    StopSniping();
 }
 
 void Sniper::LeavePost()
 {
     if (SnipingLocation* post = std::exchange(snipingLocation, nullptr))
         post->UnassignSniper(this);
-    const bool leavesTarget = target;
-    StopSniping();
-    // No new alert may come to tell the others that this zombie is free again.
-    if (leavesTarget)
-        CitizenManager::Instance()->AlertSnipers(true);
 }
 
 void Sniper::GoToLadder()
@@ -212,17 +208,16 @@ Zombie* Sniper::GetZombieToShoot(const Wall* wall)
     return nullptr;
 }
 
-bool Sniper::TrySniping()
+void Sniper::TrySniping()
 {
-    if (isSniping || isReturningHome || IsDestroyed() || CitizenManager::Instance()->HaltFire)
-        return false;
+    if (isSniping || IsDestroyed() || CitizenManager::Instance()->HaltFire)
+        return;
     target = GetZombieToShoot(snipingLocation.As<Wall>());
     if (!target)
-        return false;
+        return;
     isSniping = true;
     target->beingSniped = true;
     shooting = StartRoutine(Snipe());
-    return true;
 }
 
 Routine Sniper::Snipe()

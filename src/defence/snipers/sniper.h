@@ -25,9 +25,13 @@ public:
     void OnTurnNight() override;
     bool ShouldBeAwake() const override;
 
-    /// Whether it took a target.
-    bool Alert() { return isUpLadder && TrySniping(); }
-    bool TrySniping();
+    void Alert()
+    {
+        if (isUpLadder)
+            TrySniping();
+    }
+    /// Takes a target, if there is one, unless it is shooting already. Without a post any alerted zombie will do.
+    void TrySniping();
     /// The newest alerted zombie that no sniper has taken, of those attacking `wall` if one is given.
     static Zombie* GetZombieToShoot(const Wall* wall);
     static int GetBulletDamage(BulletType bulletType, bool criticalHit);

@@ -81,9 +81,13 @@ void CitizenManager::RedistributeKnifeFightersOntoNewWall(Wall& newWall)
 
 void CitizenManager::AlertSnipers(bool alertFirstSniperOnly)
 {
+    // A zombie's alert goes to one sniper only, even one that has nothing to shoot at from where it stands.
     for (Citizen* citizen : GetCitizens(Role::Sniper)) {
         auto& sniper = static_cast<Sniper&>(*citizen);
-        if (!sniper.isSniping && sniper.Alert() && alertFirstSniperOnly)
+        if (sniper.isSniping)
+            continue;
+        sniper.Alert();
+        if (alertFirstSniperOnly)
             return;
     }
 }

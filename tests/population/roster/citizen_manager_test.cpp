@@ -109,7 +109,7 @@ TEST_F(Roster, ANewWallTakesItsShareOfFightersButNoneFromAWallWithout)
         EXPECT_EQ(wall->knifeFighterTarget, wall->GetKnifeFighterAmount());
 }
 
-TEST_F(Roster, AnAlertPassesAlongTheIdleSnipersUntilOneTakesATarget)
+TEST_F(Roster, AZombiesAlertStopsAtTheFirstIdleSniperAndFireResumedReachesThemAll)
 {
     Prosper();
     Wall& quiet = *Buildings().walls.at(2);
@@ -126,7 +126,11 @@ TEST_F(Roster, AnAlertPassesAlongTheIdleSnipersUntilOneTakesATarget)
     const Sniper& atTheGate = post(*Buildings().gate);
 
     AlertedZombie();
+    EXPECT_FALSE(elsewhere.isSniping);
+    EXPECT_FALSE(atTheGate.isSniping) << "the first was told, though it had nothing to shoot at";
 
+    People().ToggleHaltFire();
+    People().ToggleHaltFire();
     EXPECT_FALSE(elsewhere.isSniping);
     EXPECT_TRUE(atTheGate.isSniping);
 }
