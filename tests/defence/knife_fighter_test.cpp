@@ -56,19 +56,35 @@ TEST_F(KnifeFighterTest, TheClosestGetsTheZombieAndHandsItOnWhenItLeaves)
     EXPECT_EQ(Buildings().GetKnifeFighterTargetAggregate(), 1);
 }
 
-TEST_F(KnifeFighterTest, PairedAnewInMidAttackItWalksOverAndFightsOn)
+TEST_F(KnifeFighterTest, PairedAnewAfterAKillItGetsItsBreathBackBeforeItWalksOver)
 {
     KnifeFighter& fighter = Fighter();
-    const Ref<Zombie> first = Attacker(Gate(), 100, 0.3f);
+    const Ref<Zombie> first = Attacker(Gate(), 1, 0.3f);
     const Ref<Zombie> second = Attacker(Gate(), 1, 0.7f);
-    ASSERT_TRUE(RunUntil([&] { return first->GetHealth() < 100; }, 20));
+    ASSERT_TRUE(RunUntil([&] { return first->GetHealth() <= 0; }, 20));
 
-    first->KillZombie(false);
+    // The dead zombie lingers a moment before the section can pair the fighter anew.
     RunFor(0.5f);
+    EXPECT_EQ(fighter.GetAssignedZombie(), second);
+    EXPECT_EQ(fighter.CurrentState, ATTACKING_ZOMBIE);
+    ASSERT_TRUE(Reaches(fighter, IDLE_AT_WALL));
+    RunFrames(1);
     EXPECT_EQ(fighter.CurrentState, MOVING_TO_ZOMBIE);
-    ASSERT_TRUE(RunUntil([&] { return !second; }, 20));
-    const Ref<Zombie> third = Attacker(Gate(), 1);
-    EXPECT_TRUE(RunUntil([&] { return !third; }, 20));
+    EXPECT_TRUE(RunUntil([&] { return !second; }, 20));
+}
+
+TEST_F(KnifeFighterTest, ANewBedInAnUnsafeMorningCallsItHomeButNotAwayFromItsZombieForGood)
+{
+    KnifeFighter& fighter = Fighter();
+    ASSERT_TRUE(Reaches(fighter, IDLE_AT_WALL));
+    Clock().SetDateTime(2, 8, 0, false);
+    const Ref<Zombie> zombie = Attacker(Gate(), 30);
+    RunFrames(1);
+    ASSERT_EQ(fighter.CurrentState, MOVING_TO_ZOMBIE);
+    EXPECT_FALSE(fighter.ShouldBeAwake());
+
+    fighter.RecalculateSleepLocation();
+    EXPECT_TRUE(RunUntil([&] { return !zombie; }, 60)) << "it would wait at home, still on its way";
 }
 
 } // namespace

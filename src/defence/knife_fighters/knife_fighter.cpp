@@ -61,8 +61,7 @@ void KnifeFighter::Initialisation(Wall* wall, KnifeFighterState knifeFighterStat
 
 bool KnifeFighter::ShouldBeAwake() const
 {
-    // A change of bed must not call it away from a fight that has lasted into the day.
-    return TimeController::Instance()->IsNight() || !IsOffDuty();
+    return TimeController::Instance()->IsNight();
 }
 
 bool KnifeFighter::IsOffDuty() const
@@ -78,6 +77,8 @@ bool KnifeFighter::IsFighting() const
 void KnifeFighter::OnArriveAtHome()
 {
     Citizen::OnArriveAtHome();
+    // Also after a change of bed has called it home in mid-fight: a fighter at home goes out again to its zombie,
+    // but one that still thought itself on its way there would wait at home for good.
     CurrentState = IDLE_AT_HOME;
 }
 
@@ -116,7 +117,6 @@ void KnifeFighter::AssignZombie(Zombie* zombie)
 {
     assignedZombie = zombie;
     waitingForZombieAssigning = false;
-    isNewlyPaired = true;
 }
 
 void KnifeFighter::NextAction()
@@ -127,7 +127,7 @@ void KnifeFighter::NextAction()
         if (!IsOffDuty())
             SetState(GOING_HOME);
     } else if (assignedZombie) {
-        if (std::exchange(isNewlyPaired, false) || !IsFighting())
+        if (!IsFighting())
             SetState(MOVING_TO_ZOMBIE);
     } else if (!waitingForZombieAssigning) {
         OfferForPairing();
@@ -194,14 +194,11 @@ Routine KnifeFighter::Attack()
 {
     if (assignedZombie) {
         figure.Face(assignedZombie->position);
-        // A new pairing cuts the rest after a kill short, but only for the walk: the knife still has to wait.
-        co_await Seconds(std::max(WIND_UP_SHARE * RollCooldown(), static_cast<float>(readyAt - Time::Now())));
+        co_await Seconds(WIND_UP_SHARE * RollCooldown());
         while (assignedZombie && !HitZombie())
             co_await Seconds(KNIFE_PERIOD);
-
-        const float cooldown = RollCooldown();
-        readyAt = Time::Now() + cooldown;
-        co_await Seconds(cooldown);
+        // A new pairing waits until it has its breath back.
+        co_await Seconds(RollCooldown());
     }
     CurrentState = IDLE_AT_WALL;
 }

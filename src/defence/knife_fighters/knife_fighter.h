@@ -41,7 +41,7 @@ public:
     bool IsAttachedToWall() const { return assignedWall; }
     Wall* GetAssignedWall() const { return assignedWall; }
 
-    /// Whatever it is doing, it goes for this zombie in its next frame.
+    /// It goes for this zombie in its next frame, or once it has rested from the last kill.
     void AssignZombie(Zombie* zombie);
     Zombie* GetAssignedZombie() const { return assignedZombie; }
     bool HasAnAssignedZombie() const { return assignedZombie; }
@@ -70,10 +70,7 @@ private:
     Ref<Wall> assignedWall;
     /// It is among its section's unpaired fighters.
     bool waitingForZombieAssigning = false;
-    bool isNewlyPaired = false;
     Vec2 currentWallPosition{};
-    /// The game time at which it has its breath back after a kill.
-    double readyAt = 0;
     RoutineHandle striking;
 };
 
