@@ -1,5 +1,7 @@
 #include "defence/night_test.h"
 #include "defence/walls/wall_view.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "population/roles/worker.h"
 
 namespace corvane::test {
@@ -73,6 +75,48 @@ TEST_F(WallTest, EveryLookCanBeDrawn)
             for (int state = 0; state < 4; ++state)
                 view.Show({.level = level, .isWeak = state >= 2, .isGateOpen = state % 2 == 1});
     }
+}
+
+TEST_F(WallTest, AtLowHealthItShowsItsBrokenPiecesAndPulsesItsOutlineOnceUntilMendedAbove700)
+{
+    Wall& wall = Section(WallLocation::TOP_LEFT);
+    wall.SetLevel(1);
+    const auto pieces = [&](std::string_view kind) {
+        int count = 0;
+        wall.ForEach<engine::SpriteRenderer>([&](const engine::SpriteRenderer& piece) {
+            count += piece.GetSprite().Name().find(kind) != std::string_view::npos ? 1 : 0;
+        });
+        return count;
+    };
+    const auto lights = [&] {
+        int count = 0;
+        wall.ForEach<engine::Light>([&](const engine::Light&) { ++count; });
+        return count;
+    };
+    const int lightsWhenWhole = lights();
+    const auto blowTo = [&](int health) {
+        wall.SetCurrentHealth(health + 1);
+        wall.DamageWall(1);
+        RunFrames(1);
+    };
+
+    blowTo(GlobalVariables::WALL_LOW_HEALTH_THRESHOLD + 1);
+    EXPECT_EQ(pieces("_broken"), 0);
+    EXPECT_EQ(pieces("outline"), 0);
+    blowTo(GlobalVariables::WALL_LOW_HEALTH_THRESHOLD);
+    EXPECT_GT(pieces("_broken"), 0);
+    EXPECT_GT(pieces("outline"), 0);
+    RunFor(3.5f);
+    EXPECT_GT(pieces("_broken"), 0);
+    EXPECT_EQ(pieces("outline"), 0) << "one pulse, and no lasting outline";
+    EXPECT_EQ(lights(), lightsWhenWhole);
+
+    blowTo(GlobalVariables::WALL_SAFE_HEALTH_THRESHOLD - 1);
+    blowTo(GlobalVariables::WALL_LOW_HEALTH_THRESHOLD);
+    EXPECT_EQ(pieces("outline"), 0) << "not mended enough to pulse again";
+    blowTo(GlobalVariables::WALL_SAFE_HEALTH_THRESHOLD);
+    blowTo(GlobalVariables::WALL_LOW_HEALTH_THRESHOLD);
+    EXPECT_GT(pieces("outline"), 0);
 }
 
 TEST_F(WallTest, TheGateWaitsForThoseOutsideAndForTheSafeMorning)

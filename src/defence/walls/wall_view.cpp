@@ -3,7 +3,6 @@
 #include "core/constants/layers.h"
 #include "core/util/animation.h"
 #include "defence/walls/wall_torch.h"
-#include "engine/graphics/light.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "world/lights/light_controller.h"
 
@@ -46,9 +45,6 @@ constexpr std::string_view BROKEN_PIECES = ".x.xx..x.x..xx.x.";
 constexpr std::array RUBBLE = {"land/rubble_heap", "land/rubble_ruin",   "land/rubble_stakes", "land/rubble_heap",
                                "land/rubble_heap", "land/rubble_stakes", "land/rubble_ruin"};
 constexpr std::array MATERIAL_NAMES = {"rubble", "wood", "stone", "metal"};
-
-constexpr Colour ALARM_LIGHT = Colour::Hex(0xFF211A, 0.35f);
-constexpr float ALARM_LIGHT_RADIUS = Units(90);
 
 /// What a level adds to the plain pieces of its material.
 struct Trim {
@@ -162,8 +158,6 @@ void WallView::LayPiece(const Piece& piece)
         Lay(*pieces, section.IsSide() ? "walls/barbed_along" : "walls/barbed_across", piece.place, -HAIR);
     if (piece.hasPost)
         LayPost(piece.place + (section.IsSide() ? section.outward * POST_OUTSIDE : Vec2(0, -POST_IN_FRONT)));
-    if (look.isWeak)
-        LayOutline(piece);
 }
 
 void WallView::LayPost(Vec2 place)
@@ -175,13 +169,6 @@ void WallView::LayPost(Vec2 place)
         Lay(*pieces, trim.post, place, forward);
     if (trim.hasPennants)
         Lay(*pieces, "walls/pennant", place, forward - HAIR);
-}
-
-void WallView::LayOutline(const Piece& piece)
-{
-    Lay(*pieces, "walls/outline#" + PieceName(piece), piece.place, section.IsSide() ? PIECE_LENGTH + HAIR : HAIR);
-    if (piece.isBroken)
-        pieces->Add<engine::Light>(ALARM_LIGHT, ALARM_LIGHT_RADIUS).position = piece.place + Vec2(0, PIECE_LENGTH / 2);
 }
 
 void WallView::PulseOutline()

@@ -15,7 +15,7 @@ public:
     struct Look {
         /// 0 is a line of rubble.
         int level = 0;
-        /// Broken in places and outlined in red.
+        /// Broken in places.
         bool isWeak = false;
         /// Only `LEFT` has a gate.
         bool isGateOpen = false;
@@ -51,7 +51,6 @@ private:
     void LayRubble();
     void LayPiece(const Piece& piece);
     void LayPost(Vec2 place);
-    void LayOutline(const Piece& piece);
     void LayGate();
     void LayPier(Node& group, Vec2 place) const;
     void LayCornerPiers();
