@@ -102,22 +102,26 @@ void Citizen::GoHome(Action methodToCallOnArrival)
 {
     if (IsAtSleepingPosition)
         return;
-    InterruptJob();
     if (!methodToCallOnArrival)
         methodToCallOnArrival = [this] { OnArriveAtHome(); };
+    if (!CurrentSleepLocation) {
+        Log::Exception("Citizen does not have sleep location but is trying to go home");
+        // Left at its work, one from the forest would end its trip out there and wait for good for a bed to
+        // call it in: it is not sent out again while it still counts as working.
+        return GoToBase(std::move(methodToCallOnArrival));
+    }
+    InterruptJob();
     WalkToBed(std::move(methodToCallOnArrival));
 }
 
 void Citizen::WalkToBed(Action onArrival)
 {
-    if (!FindBed()) {
-        Log::Exception("Citizen does not have sleep location but is trying to go home");
-        GoToBase(std::move(onArrival));
-    } else if (IsOutsideCorvane) {
+    if (IsOutsideCorvane)
         GoToGate(false, [this, onArrival] { WalkToBed(onArrival); });
-    } else {
+    else if (CurrentSleepLocation)
         navigation.PathfindToPosition(CurrentSleepLocation->GetSleepingPosition(), WalkingSpeed(), onArrival);
-    }
+    else
+        GoToBase(onArrival);
 }
 
 void Citizen::GoToBase(Action methodToCallOnArrival)

@@ -42,7 +42,7 @@ public:
     void AssignJob(std::shared_ptr<Job> job) { CurrentJob = std::move(job); }
     const std::shared_ptr<Job>& GetCurrentJob() const { return CurrentJob; }
 
-    /// The arrival action is OnArriveAtHome unless one is given. With no bed to be had, home is the main base.
+    /// The arrival action is OnArriveAtHome unless one is given. Without a bed, home is the main base.
     void GoHome(Action methodToCallOnArrival = {});
     void GoToBase(Action methodToCallOnArrival = {});
     void GoToGate(bool exitingBase, Action callback);

@@ -129,24 +129,23 @@ TEST_F(Citizens, AWorkerMendsTheWallAndWaitsAtTheBaseForMoreDamage)
     EXPECT_EQ(wall.GetCurrentHealth(), wall.GetMaxHealth());
 }
 
-TEST_F(Citizens, WithoutABedOneTakesAFreeOneOrElseWaitsAtTheBase)
+TEST_F(Citizens, WithoutABedOneSpendsTheNightAtTheBaseAndNotOutInTheForest)
 {
-    Citizen& hunter = First(Role::Hunter);
     Citizen& lumberjack = First(Role::Lumberjack);
-    ASSERT_TRUE(RunUntil([&] { return hunter.IsOutsideCorvane && lumberjack.IsOutsideCorvane; }, 15));
-    hunter.UnassignSleepLocation();
-    hunter.GoHome();
-    EXPECT_TRUE(hunter.CurrentSleepLocation);
-
+    ASSERT_TRUE(RunUntil([&] { return lumberjack.IsOutsideCorvane; }, 15));
     lumberjack.UnassignSleepLocation();
     while (SleepLocation* bed = Buildings().GetSleepLocation())
         People().Enrol(Role::Farmer, {}).AssignSleepLocation(bed);
-    lumberjack.GoHome();
+
+    Clock().SetDateTime(1, 20, 0, false);
+    lumberjack.OnTurnNight();
     EXPECT_EQ(TakeLogged("Citizen does not have sleep location but is trying to go home"), 1);
-    EXPECT_FALSE(lumberjack.CurrentJob);
-    Clock().IsTimeTicking = false;
-    EXPECT_TRUE(RunUntil([&] { return lumberjack.position == Buildings().mainBasePos; }, 20));
+    ASSERT_TRUE(RunUntil([&] { return lumberjack.position == Buildings().mainBasePos; }, 20));
     EXPECT_FALSE(lumberjack.IsOutsideCorvane);
+
+    Clock().SetDateTime(2, 7, 0, false);
+    lumberjack.OnTurnDay();
+    EXPECT_TRUE(RunUntil([&] { return lumberjack.IsOutsideCorvane; }, 20)) << "back to work in the morning";
 }
 
 TEST_F(Citizens, AWorkplaceOrHouseThatGoesInMidStepLeavesNobodyStuck)
