@@ -1,4 +1,5 @@
-// The drawing floor: a backdrop, 2,000 blended quads and a light map, in plain SDL calls and through the engine.
+// The drawing floor: a backdrop, 2,000 blended quads and a light map, in plain SDL calls and through the engine. The
+// least frame is the same without the quads: what any picture of the whole window costs, at each size that is measured.
 
 #include "engine/graphics/atlas/sprite_library.h"
 #include "engine/graphics/camera.h"
@@ -24,10 +25,10 @@ constexpr const char* BACKDROP = "title/sky";
 /// As wide as it is high, so that both ways fill the same pixels.
 constexpr const char* QUAD = "ui/loading_emblem";
 
-std::vector<Vec2> QuadCentres()
+std::vector<Vec2> QuadCentres(int count = QUAD_COUNT)
 {
     Random random;
-    std::vector<Vec2> centres(QUAD_COUNT);
+    std::vector<Vec2> centres(count);
     std::ranges::generate(centres, [&] { return random.PointIn(Rect{{}, SIZE}.Grown(-QUAD_SIZE / 2)); });
     return centres;
 }
@@ -44,10 +45,10 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const char* name, float pixelsA
     return texture;
 }
 
-std::vector<SDL_Vertex> QuadVertices()
+std::vector<SDL_Vertex> QuadVertices(int count)
 {
     std::vector<SDL_Vertex> vertices;
-    for (const Vec2 centre : QuadCentres())
+    for (const Vec2 centre : QuadCentres(count))
         for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
             const Vec2 at = centre + (corner - 0.5f) * QUAD_SIZE;
             vertices.push_back({{at.x, at.y}, {255, 255, 255, 255}, {corner.x, corner.y}});
@@ -55,22 +56,21 @@ std::vector<SDL_Vertex> QuadVertices()
     return vertices;
 }
 
-void DrawFloor(benchmark::State& state)
+void DrawPlainly(benchmark::State& state, glm::ivec2 size, int quadCount)
 {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Init(SDL_INIT_VIDEO);
-    const glm::ivec2 size = SIZE;
     SDL_Window* window = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer)
         return state.SkipWithError(SDL_GetError());
-    SDL_Texture* backdrop = MakeTexture(renderer, BACKDROP, SIZE.y, SDL_BLENDMODE_NONE);
+    SDL_Texture* backdrop = MakeTexture(renderer, BACKDROP, static_cast<float>(size.y), SDL_BLENDMODE_NONE);
     SDL_Texture* quad = MakeTexture(renderer, QUAD, QUAD_SIZE, SDL_BLENDMODE_BLEND);
     SDL_Texture* light =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x / 4, size.y / 4);
     SDL_SetTextureBlendMode(light, SDL_BLENDMODE_MOD);
-    const std::vector<SDL_Vertex> vertices = QuadVertices();
+    const std::vector<SDL_Vertex> vertices = QuadVertices(quadCount);
 
     for (auto _ : state) {
         SDL_SetRenderTarget(renderer, light);
@@ -78,7 +78,8 @@ void DrawFloor(benchmark::State& state)
         SDL_RenderClear(renderer);
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
-        SDL_RenderGeometry(renderer, quad, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        if (!vertices.empty())
+            SDL_RenderGeometry(renderer, quad, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
         SDL_RenderCopy(renderer, light, nullptr, nullptr);
         Pixel pixel = 0;
         const SDL_Rect corner{0, 0, 1, 1};
@@ -88,7 +89,18 @@ void DrawFloor(benchmark::State& state)
     SDL_DestroyRenderer(renderer);
     SDL_Quit();
 }
+void DrawFloor(benchmark::State& state)
+{
+    DrawPlainly(state, SIZE, QUAD_COUNT);
+}
 BENCHMARK(DrawFloor)->UseRealTime()->MinWarmUpTime(0.2)->MinTime(1);
+
+void LeastFrame(benchmark::State& state, glm::ivec2 size)
+{
+    DrawPlainly(state, size, 0);
+}
+BENCHMARK_CAPTURE(LeastFrame, 540x960, glm::ivec2(540, 960))->UseRealTime()->MinWarmUpTime(0.2)->MinTime(1);
+BENCHMARK_CAPTURE(LeastFrame, 1080x1920, glm::ivec2(1080, 1920))->UseRealTime()->MinWarmUpTime(0.2)->MinTime(1);
 
 void Stretch(SpriteRenderer& picture, const Rect& over)
 {

@@ -2,15 +2,18 @@
 #include "core/camera/movement_controller.h"
 #include "core/time/time_controller.h"
 #include "defence/zombies/zombie_manager.h"
+#include "engine/graphics/camera.h"
 #include "run/game_controller.h"
 #include "run/saves/game_database_interface.h"
 #include "run/saves/save_file_model.h"
 #include "staged_game.h"
+#include "world/map/map_data.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <numbers>
 
 namespace corvane::bench {
 
@@ -19,9 +22,11 @@ namespace {
 constexpr int LATE_ZOMBIES = 1000;
 /// Half a minute of play: a fixed stretch, so that every run measures the same frames.
 constexpr int FRAMES = 1800;
+/// Two and a half seconds from one side to the other.
+constexpr int PAN_FRAMES = 300;
 
 struct LateNight : StagedGame {
-    explicit LateNight(int zombieCount = LATE_ZOMBIES)
+    explicit LateNight(int zombieCount = LATE_ZOMBIES, glm::ivec2 windowSize = {}) : StagedGame(windowSize)
     {
         BuildEverything();
         Populate();
@@ -41,25 +46,54 @@ void MeasureRules(benchmark::State& state, StagedGame& staged, playtest::Autopla
         state.SkipWithError("the run ended, so these frames did nothing");
 }
 
-void DrawLateNight(benchmark::State& state, WeatherType weather)
+/// How the late night is seen.
+struct Sight {
+    WeatherType weather = WeatherType::Normal;
+    /// Zero for 540 by 960.
+    glm::ivec2 windowSize{};
+    /// Back and forth along the widest way that the camera can go, as a finger would drag it.
+    bool isPanning = false;
+};
+
+/// Where a camera that goes from one side of the land to the other and back in `frames` is after `frame` of them.
+Vec2 Sweep(int frame, int frames)
 {
-    LateNight night;
-    StagedGame::StartHeaviest(weather);
-    MovementController::Instance()->SetCamZoom(MovementController::Instance()->maxZoom);
+    const float phase =
+        std::sin(2 * std::numbers::pi_v<float> * static_cast<float>(frame) / static_cast<float>(frames));
+    const Vec2 reach = MapData::Get().gameView.Extents() - engine::Camera::Main()->View().Extents();
+    return phase * glm::max(reach, 0.0f);
+}
+
+void DrawLateNight(benchmark::State& state, Sight sight)
+{
+    LateNight night(LATE_ZOMBIES, sight.windowSize);
+    StagedGame::StartHeaviest(sight.weather);
+    MovementController& movement = *MovementController::Instance();
+    movement.SetCamZoom(movement.maxZoom);
     engine::Application& application = night.game.GetApplication();
     night.driver.Wait(1);
     application.Draw();
+    int frame = 0;
+    int keptFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (sight.isPanning)
+            movement.SetCamPosition(Sweep(++frame, PAN_FRAMES));
         night.driver.Step();
         state.ResumeTiming();
         application.Draw();
+        keptFrames += application.KeptScenery() ? 1 : 0;
     }
     state.counters["batches"] = application.BatchCount();
+    state.counters["kept"] = static_cast<double>(keptFrames) / static_cast<double>(state.iterations());
 }
-BENCHMARK_CAPTURE(DrawLateNight, clear, WeatherType::Normal)->UseRealTime()->Iterations(150);
-BENCHMARK_CAPTURE(DrawLateNight, rain, WeatherType::Raining)->UseRealTime()->Iterations(150);
-BENCHMARK_CAPTURE(DrawLateNight, snow, WeatherType::Snowing)->UseRealTime()->Iterations(150);
+BENCHMARK_CAPTURE(DrawLateNight, clear, Sight{})->UseRealTime()->Iterations(150);
+BENCHMARK_CAPTURE(DrawLateNight, rain, Sight{WeatherType::Raining})->UseRealTime()->Iterations(150);
+BENCHMARK_CAPTURE(DrawLateNight, snow, Sight{WeatherType::Snowing})->UseRealTime()->Iterations(150);
+BENCHMARK_CAPTURE(DrawLateNight, 1080x1920, Sight{.windowSize = {1080, 1920}})->UseRealTime()->Iterations(150);
+BENCHMARK_CAPTURE(DrawLateNight, 1080x1920_panning, Sight{.windowSize = {1080, 1920}, .isPanning = true})
+    ->UseRealTime()
+    ->Iterations(150);
 
 void RulesOnDay20(benchmark::State& state)
 {

@@ -22,6 +22,9 @@ struct Target {
 
 constexpr std::array TARGETS = {
     Target{"DrawFloorThroughEngine", "DrawFloor", 1.2},
+    Target{"DrawLateNight/1080x1920", "LeastFrame/1080x1920", 2.0},
+    Target{"DrawLateNight/1080x1920_panning", "LeastFrame/1080x1920", 2.5},
+    Target{"DrawLateNight/clear", "LeastFrame/540x960", 2.5},
     Target{"DrawLateNight/rain", "DrawFloor", 1.5},
     Target{"DrawLateNight/rain", "DrawFloor", 0.2, "DrawLateNight/clear"},
     Target{"DrawLateNight/snow", "DrawFloor", 0.2, "DrawLateNight/clear"},

@@ -28,8 +28,9 @@ constexpr std::array FILLERS = {"House", "Farm", "House", "Tower"};
 
 } // namespace
 
-StagedGame::StagedGame()
-    : game({.dataFolder = folder.path, .headless = true, .seed = 1}), driver(game.GetApplication(), false)
+StagedGame::StagedGame(glm::ivec2 windowSize)
+    : game({.dataFolder = folder.path, .windowSize = windowSize, .headless = true, .seed = 1}),
+      driver(game.GetApplication(), false)
 {
     driver.Start(1);
 }

@@ -8,7 +8,7 @@ namespace corvane::bench {
 
 /// A new game with its whole interface in a temporary folder, and short cuts to the situations that are measured.
 struct StagedGame {
-    StagedGame();
+    explicit StagedGame(glm::ivec2 windowSize = {});
 
     /// Clears every heap, raises every wall and builds on every plot, all at the top level.
     static void BuildEverything();
