@@ -43,11 +43,12 @@ void ScriptRunner::Run(std::istream& script, const std::string& scriptName)
 void ScriptRunner::Execute(ScriptLine line)
 {
     static const std::map<std::string, void (ScriptRunner::*)(ScriptLine&)> COMMANDS = {
-        {"start", &ScriptRunner::Start}, {"wait", &ScriptRunner::Wait},         {"tap", &ScriptRunner::Tap},
-        {"hold", &ScriptRunner::Hold},   {"drag", &ScriptRunner::Drag},         {"pinch", &ScriptRunner::Pinch},
-        {"type", &ScriptRunner::Type},   {"focus", &ScriptRunner::Focus},       {"state", &ScriptRunner::PrintState},
-        {"ui", &ScriptRunner::PrintUi},  {"expect", &ScriptRunner::Expect},     {"until", &ScriptRunner::Until},
-        {"shot", &ScriptRunner::Shot},   {"autoplay", &ScriptRunner::Autoplay}, {"monkey", &ScriptRunner::Monkey}};
+        {"start", &ScriptRunner::Start},  {"wait", &ScriptRunner::Wait},         {"tap", &ScriptRunner::Tap},
+        {"hold", &ScriptRunner::Hold},    {"drag", &ScriptRunner::Drag},         {"pinch", &ScriptRunner::Pinch},
+        {"type", &ScriptRunner::Type},    {"focus", &ScriptRunner::Focus},       {"state", &ScriptRunner::PrintState},
+        {"ui", &ScriptRunner::PrintUi},   {"expect", &ScriptRunner::Expect},     {"until", &ScriptRunner::Until},
+        {"shot", &ScriptRunner::Shot},    {"autoplay", &ScriptRunner::Autoplay}, {"monkey", &ScriptRunner::Monkey},
+        {"afresh", &ScriptRunner::Afresh}};
     const std::string word = line.AtEnd() ? "#" : line.Word();
     if (word.starts_with('#'))
         return;
@@ -154,6 +155,27 @@ void ScriptRunner::Until(ScriptLine& line)
 void ScriptRunner::Shot(ScriptLine& line)
 {
     driver.application.SaveScreenshot(line.Rest());
+}
+
+void ScriptRunner::Afresh(ScriptLine& line)
+{
+    const float tolerance = line.Number();
+    engine::Application& application = driver.application;
+    // A moment is kept from its second picture on.
+    application.ReadScreen();
+    const std::vector<engine::Pixel> kept = application.ReadScreen();
+    if (!application.KeptScenery())
+        throw std::runtime_error("the scenery was not kept");
+    application.SetKeepsScenery(false);
+    const std::vector<engine::Pixel> afresh = application.ReadScreen();
+    application.SetKeepsScenery(true);
+    int largest = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            largest = std::max(largest, std::abs(static_cast<int>(kept[i] >> shift & 0xFF) -
+                                                 static_cast<int>(afresh[i] >> shift & 0xFF)));
+    if (static_cast<float>(largest) > tolerance)
+        throw std::runtime_error(fmt::format("a pixel differs by {} in 255", largest));
 }
 
 void ScriptRunner::Autoplay(ScriptLine& line)

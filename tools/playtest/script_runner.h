@@ -33,6 +33,7 @@ private:
     void Expect(ScriptLine& line);
     void Until(ScriptLine& line);
     void Shot(ScriptLine& line);
+    void Afresh(ScriptLine& line);
     void Autoplay(ScriptLine& line);
     void Monkey(ScriptLine& line);
 

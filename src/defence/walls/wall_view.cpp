@@ -70,6 +70,7 @@ engine::SpriteRenderer& Lay(Node& parent, std::string_view sprite, Vec2 place, f
     auto& piece = parent.Add<engine::SpriteRenderer>(Sprite::Named(sprite), Layer::GROUND_CHARACTERS);
     piece.position = place;
     piece.sortOffset = sortOffset;
+    piece.isScenery = true;
     return piece;
 }
 

@@ -27,6 +27,10 @@ public:
     bool lit = true;
     /// Adds its light to what lies beneath instead of covering it.
     bool additive = false;
+    /// Land, trees, buildings: what seldom changes. While the camera is still it is kept in a picture of its own
+    /// between frames, and drawn afresh only where something passes behind it. It must then say what it looks like
+    /// in `Appearance`.
+    bool isScenery = false;
 
 private:
     friend class WorldRenderer;
@@ -38,6 +42,8 @@ private:
     /// Whether it has windows, flames or eyes that shine at night.
     virtual bool Glows() const { return false; }
     virtual void DrawGlow(Painter& painter, const Transform& toScreen, float strength) const {}
+    /// Changes whenever its picture does, other than by its transform, its colour or the strength of its glow.
+    virtual std::uint64_t Appearance() const { return 0; }
 
     static inline std::vector<Drawable*> all;
     static inline std::uint64_t madeSoFar = 0;

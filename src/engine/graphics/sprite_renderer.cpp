@@ -1,6 +1,7 @@
 #include "engine/graphics/sprite_renderer.h"
 
 #include "engine/graphics/rendering/painter.h"
+#include "engine/math/fingerprint.h"
 #include "engine/scene/time.h"
 
 namespace corvane::engine {
@@ -60,6 +61,12 @@ bool SpriteRenderer::Glows() const
 {
     const Sprite sprite = GetSprite();
     return glow > 0 && sprite && !sprite.Entry().glows.empty();
+}
+
+std::uint64_t SpriteRenderer::Appearance() const
+{
+    const Sprite sprite = GetSprite();
+    return Fingerprint().Add(sprite ? &sprite.Entry() : nullptr).Add(std::uint64_t{flipX}).Add(glow).Value();
 }
 
 void SpriteRenderer::DrawGlow(Painter& painter, const Transform& toScreen, float strength) const

@@ -36,6 +36,7 @@ private:
     void Draw(Painter& painter, const Transform& toScreen) const override;
     bool Glows() const override;
     void DrawGlow(Painter& painter, const Transform& toScreen, float strength) const override;
+    std::uint64_t Appearance() const override;
     Transform FromDrawing() const;
 
     Sprite still;

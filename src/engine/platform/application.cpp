@@ -235,6 +235,22 @@ bool Application::Leave(bool canStay)
     return false;
 }
 
+std::vector<Pixel> Application::ReadScreen()
+{
+    Paint();
+    return window->ReadPixels();
+}
+
+void Application::SetKeepsScenery(bool keeps)
+{
+    worldRenderer->keepsScenery = keeps;
+}
+
+bool Application::KeptScenery() const
+{
+    return worldRenderer->DrewOverKeptScenery();
+}
+
 void Application::SetFocus(bool focused)
 {
     if (!focused) {

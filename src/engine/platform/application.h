@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/atlas/sprite_entry.h"
 #include "engine/math/rect.h"
 #include "engine/scene/stage.h"
 
@@ -52,6 +53,12 @@ public:
     int BatchCount() const;
     /// Draws, and writes the picture as a PNG. Throws FileError.
     void SaveScreenshot(const std::filesystem::path& file);
+    /// Draws, and returns the window's pixels row by row.
+    std::vector<Pixel> ReadScreen();
+    /// Without, every frame is drawn afresh: the same picture, more slowly.
+    void SetKeepsScenery(bool keeps);
+    /// Whether the last picture was drawn over the scenery kept from before.
+    bool KeptScenery() const;
     /// As the window would: losing focus also cancels every touch.
     void SetFocus(bool focused);
 

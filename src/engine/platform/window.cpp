@@ -166,4 +166,14 @@ void Window::SavePng(const std::filesystem::path& file)
         throw FileError(fmt::format("{}: cannot be written: {}", file.string(), SDL_GetError()));
 }
 
+std::vector<Pixel> Window::ReadPixels()
+{
+    const glm::ivec2 size = Size();
+    std::vector<Pixel> pixels(static_cast<std::size_t>(size.x * size.y));
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.x * 4) != 0)
+        throw std::runtime_error(fmt::format("the picture cannot be read: {}", SDL_GetError()));
+    return pixels;
+}
+
 } // namespace corvane::engine

@@ -27,6 +27,8 @@ public:
     void Present();
     /// What was drawn and not yet presented. Throws FileError.
     void SavePng(const std::filesystem::path& file);
+    /// What was drawn and not yet presented, row by row.
+    std::vector<Pixel> ReadPixels();
 
 private:
     struct Video {

@@ -30,6 +30,7 @@ Building::Building(const BuildingTemplate& kind)
 {
     name = kind.className;
     spriteRenderer.sortOffset = kind.sortOffset;
+    spriteRenderer.isScenery = true;
     touchButton.onPress.Add(this, &Building::ToggleUpgradeMenu);
     if (kind.footprint != Vec2{})
         Add<engine::Obstacle>(engine::Obstacle::Diamond(kind.footprint));

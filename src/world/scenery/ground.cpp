@@ -31,6 +31,7 @@ Ground::Ground(const Terrain& terrain, const LandLook& look) : look(look)
 {
     // Below whatever else is put on the lowest layer.
     layer = Layer::DEFAULT - 1;
+    isScenery = true;
     const Rect land = MapData::Get().gameView.Grown(CELL_SIZE);
     const auto knot = [&](int column, int row) {
         const Vec2 point = land.min + Vec2(column, row) * CELL_SIZE;

@@ -38,6 +38,7 @@ private:
     };
 
     void Draw(engine::Painter& painter, const engine::Transform& toScreen) const override;
+    std::uint64_t Appearance() const override { return Fingerprint(look).Value(); }
     void DrawBareGround(engine::Painter& painter, const engine::Transform& toScreen, const Rect& view) const;
     void DrawMarks(engine::Painter& painter, const engine::Transform& toScreen, const Rect& view) const;
 

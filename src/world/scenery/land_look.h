@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/fingerprint.h"
 #include "world/seasons/seasons_controller.h"
 
 namespace corvane {
@@ -12,5 +13,16 @@ struct LandLook {
 
     bool operator==(const LandLook&) const = default;
 };
+
+inline engine::Fingerprint Fingerprint(const LandLook& look)
+{
+    const SeasonLook& season = look.season;
+    return engine::Fingerprint()
+        .Add(std::uint64_t{static_cast<std::uint8_t>(season.from)} << 8 | static_cast<std::uint8_t>(season.to))
+        .Add(season.fromOpacity)
+        .Add(season.toOpacity)
+        .Add(season.winter)
+        .Add(look.drought);
+}
 
 } // namespace corvane

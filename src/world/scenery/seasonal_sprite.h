@@ -18,6 +18,7 @@ public:
 private:
     std::optional<engine::Rect> LocalBounds() const override;
     void Draw(engine::Painter& painter, const engine::Transform& toScreen) const override;
+    std::uint64_t Appearance() const override;
 
     const SeasonalArt& art;
     const LandLook& look;

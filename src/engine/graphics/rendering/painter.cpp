@@ -4,6 +4,7 @@
 #include "engine/math/curve.h"
 
 #include <SDL.h>
+#include <glm/vec4.hpp>
 
 #include <stdexcept>
 
@@ -229,6 +230,20 @@ void Painter::DrawKept(std::uint64_t edition, const Rect& area, float resolution
     AddBox({keptPicture.texture.get(), WHOLE_TEXTURE, area}, transform, {}, Blend::Replace);
 }
 
+void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint)
+{
+    const Rect screen{{}, viewport.Size()};
+    if (std::exchange(keptScreenEdition, edition) != edition) {
+        BeginTarget(keptScreen, glm::round(screen.Size()));
+        const SDL_Color clear = Premultiplied(background, false);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        paint();
+        EndTarget();
+    }
+    AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace);
+}
+
 void Painter::BeginTarget(Target& target, glm::ivec2 size)
 {
     Flush();
@@ -238,11 +253,19 @@ void Painter::BeginTarget(Target& target, glm::ivec2 size)
         SDL_SetTextureScaleMode(target.texture.get(), SDL_ScaleModeLinear);
     }
     SDL_SetRenderTarget(renderer, target.texture.get());
+    targets.push_back(&target);
 }
 
 void Painter::EndTarget()
 {
     Flush();
+    targets.pop_back();
+    if (!targets.empty()) {
+        // Only a picture at the screen's own scale holds another.
+        SDL_SetRenderTarget(renderer, targets.back()->texture.get());
+        targetScale = {1, 1};
+        return;
+    }
     SDL_SetRenderTarget(renderer, nullptr);
     ApplyViewport();
 }
@@ -285,7 +308,75 @@ void Painter::AddQuad(SDL_Texture* texture, const std::array<Corner, 4>& corners
                    isLikeFirst ? quad[0].color : Premultiplied(corners[i].colour, additive),
                    {corners[i].uv.x, corners[i].uv.y}};
     }
-    vertices.insert(vertices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
+    if (!cutout) {
+        vertices.insert(vertices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
+        return;
+    }
+    Rect around{{quad[0].position.x, quad[0].position.y}, {quad[0].position.x, quad[0].position.y}};
+    for (const SDL_Vertex& corner : quad)
+        around = around.Including({{corner.position.x, corner.position.y}, {corner.position.x, corner.position.y}});
+    for (const Rect& screenBox : *cutout) {
+        const Rect box{screenBox.min * targetScale, screenBox.max * targetScale};
+        if (!box.Overlaps(around))
+            continue;
+        if (box.Contains(around.min) && box.Contains(around.max)) {
+            vertices.insert(vertices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
+            // The boxes do not overlap, so no other can hold any of it.
+            return;
+        }
+        AddCutTriangle({quad[0], quad[1], quad[2]}, box);
+        AddCutTriangle({quad[0], quad[2], quad[3]}, box);
+    }
+}
+
+void Painter::AddCutTriangle(const std::array<SDL_Vertex, 3>& triangle, const Rect& box)
+{
+    // Cut by each side of the box in turn, carrying the texture and the colour along each edge that is cut.
+    struct Point {
+        glm::vec2 at, uv;
+        glm::vec4 colour;
+    };
+    constexpr std::size_t MOST = 9;
+    std::array<Point, MOST> points{};
+    std::array<Point, MOST> kept{};
+    std::size_t count = 0;
+    for (const SDL_Vertex& corner : triangle)
+        points[count++] = {{corner.position.x, corner.position.y},
+                           {corner.tex_coord.x, corner.tex_coord.y},
+                           {corner.color.r, corner.color.g, corner.color.b, corner.color.a}};
+    const std::array<std::pair<int, float>, 4> sides = {
+        {{0, -box.min.x}, {1, -box.min.y}, {2, box.max.x}, {3, box.max.y}}};
+    for (const auto& [side, limit] : sides) {
+        const auto outside = [&](const Point& point) {
+            const float along = side < 2 ? -point.at[side] : point.at[side - 2];
+            return along - limit;
+        };
+        std::size_t keptCount = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Point& from = points[i];
+            const Point& to = points[(i + 1) % count];
+            const float a = outside(from);
+            const float b = outside(to);
+            if (a <= 0)
+                kept[keptCount++] = from;
+            if ((a <= 0) != (b <= 0)) {
+                const float share = a / (a - b);
+                kept[keptCount++] = {glm::mix(from.at, to.at, share), glm::mix(from.uv, to.uv, share),
+                                     glm::mix(from.colour, to.colour, share)};
+            }
+        }
+        std::swap(points, kept);
+        count = keptCount;
+        if (count < 3)
+            return;
+    }
+    const auto vertex = [](const Point& point) {
+        const auto byte = [](float part) { return static_cast<Uint8>(std::lround(part)); };
+        const SDL_Color colour{byte(point.colour.r), byte(point.colour.g), byte(point.colour.b), byte(point.colour.a)};
+        return SDL_Vertex{{point.at.x, point.at.y}, colour, {point.uv.x, point.uv.y}};
+    };
+    for (std::size_t i = 1; i + 1 < count; ++i)
+        vertices.insert(vertices.end(), {vertex(points[0]), vertex(points[i]), vertex(points[i + 1])});
 }
 
 } // namespace corvane::engine

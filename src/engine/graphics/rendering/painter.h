@@ -58,6 +58,9 @@ public:
     /// In screen pixels; nothing lifts it.
     void SetClip(const std::optional<Rect>& box);
     const std::optional<Rect>& Clip() const { return clip; }
+    /// While there are boxes, in screen pixels and none overlapping another, only what lies within them is drawn.
+    /// Unlike a clip it is cut as it is gathered, so any number of boxes share a batch. Null lifts it.
+    void SetCutout(const std::vector<Rect>* boxes) { cutout = boxes; }
 
     /// Until EndLightMap, what is drawn goes onto a map of `share` of the screen's size.
     void BeginLightMap(float share);
@@ -69,6 +72,9 @@ public:
     /// `resolution` pixels to a unit, and is not called again while `edition` stays. One such picture is kept.
     void DrawKept(std::uint64_t edition, const Rect& area, float resolution, const Transform& transform,
                   const std::function<void(const Transform&)>& paint);
+    /// The same for the whole screen, made by `paint` over an opaque `background` as it would draw on the screen.
+    /// It is kept apart from the other, and may hold it.
+    void DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint);
 
     Atlas& GetAtlas() { return atlas; }
 
@@ -89,6 +95,8 @@ private:
     const Region& White();
     void AddBox(const Region& region, const Transform& transform, Paint paint, Blend blend);
     void AddQuad(SDL_Texture* texture, const std::array<Corner, 4>& corners, bool additive, Blend blend = Blend::Over);
+    /// Adds the part of the triangle within `box`, in the pixels of the target.
+    void AddCutTriangle(const std::array<SDL_Vertex, 3>& triangle, const Rect& box);
     void ApplyViewport();
 
     SDL_Renderer* renderer;
@@ -96,6 +104,11 @@ private:
     Target lightMap;
     Target keptPicture;
     std::optional<std::uint64_t> keptEdition;
+    Target keptScreen;
+    std::optional<std::uint64_t> keptScreenEdition;
+    /// What is being drawn on, innermost last; the screen when there is none.
+    std::vector<const Target*> targets;
+    const std::vector<Rect>* cutout = nullptr;
     Rect viewport;
     /// From screen pixels to those of what is being drawn on.
     Vec2 targetScale{1, 1};

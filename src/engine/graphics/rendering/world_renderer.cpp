@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/rendering/painter.h"
+#include "engine/math/fingerprint.h"
 #include "engine/platform/screen.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ constexpr float SMALL_GLOWS_SEEN_FROM = 90;
 /// In world units, the reach of a halo beyond its sprite.
 constexpr float HALO_MARGIN = 0.03f;
 constexpr float POOL_ASPECT = 0.75f;
+/// Rows of cells down the screen, in which what passes behind the scenery is found.
+constexpr float CELL_ROWS = 60;
 
 std::uint64_t RankOf(const Drawable& drawable, float y)
 {
@@ -52,7 +55,7 @@ void WorldRenderer::Draw(Painter& painter, const Camera& camera)
     const bool isShaded = camera.ambient != Colour() || camera.vignette != Colour() || camera.isOvercast;
     if (isShaded)
         DrawLightMap(painter, camera);
-    DrawItems(painter, true, camera.glow);
+    DrawLit(painter, camera);
     if (isShaded)
         painter.ApplyLightMap();
     if (camera.WorldTransformToScreen().Magnification() > SMALL_GLOWS_SEEN_FROM)
@@ -64,6 +67,7 @@ void WorldRenderer::Gather(const Camera& camera)
 {
     const Rect view = camera.View().Grown(HALO_MARGIN);
     const Transform toScreen = camera.WorldTransformToScreen();
+    const float halo = HALO_MARGIN * toScreen.Magnification();
     items.clear();
     turns.clear();
     for (const Drawable* drawable : Drawable::all) {
@@ -77,21 +81,144 @@ void WorldRenderer::Gather(const Camera& camera)
         if (camera.glow > 0 && drawable->lit && drawable->Glows())
             glow = bounds && bounds->Height() < SMALL_THING ? Glow::OnTop : Glow::InTurn;
         turns.push_back({RankOf(*drawable, toWorld.origin.y), drawable->serial, items.size()});
-        items.push_back({drawable, toScreen * toWorld, glow});
+        const Transform itemToScreen = toScreen * toWorld;
+        std::optional<Rect> onScreen;
+        if (bounds)
+            onScreen = itemToScreen(*bounds).Grown(halo);
+        items.push_back({drawable, itemToScreen, glow, onScreen, 0, drawable->isScenery && drawable->lit});
     }
     std::sort(turns.begin(), turns.end());
+    for (std::size_t i = 0; i < turns.size(); ++i)
+        items[turns[i].item].turn = i;
 }
 
-void WorldRenderer::DrawItems(Painter& painter, bool lit, float glow) const
+void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
+{
+    // While the camera moves, a kept picture would be out of date before it was used twice.
+    const std::uint64_t scenery = SceneryFingerprint(camera);
+    const bool isStill = std::exchange(lastScenery, scenery) == scenery;
+    drewOverKeptScenery = keepsScenery && isStill && FindWhatPassesBehind();
+    if (!drewOverKeptScenery)
+        return DrawItems(painter, true, camera.glow);
+    painter.DrawKeptScreen(scenery, camera.background, [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
+    for (const Rect& box : behind)
+        painter.FillRect(box, {}, {camera.background.WithAlpha(1)});
+    DrawItems(painter, true, camera.glow, Pass::OverKeptScenery);
+}
+
+std::uint64_t WorldRenderer::SceneryFingerprint(const Camera& camera) const
+{
+    Fingerprint fingerprint;
+    const Vec2 screen = Screen::Size();
+    fingerprint.Add(screen.x).Add(screen.y).Add(camera.glow);
+    for (const float part : {camera.background.r, camera.background.g, camera.background.b})
+        fingerprint.Add(part);
+    for (const Turn& turn : turns) {
+        const Item& item = items[turn.item];
+        if (!item.isScenery)
+            continue;
+        const Transform& to = item.toScreen;
+        const Colour& colour = item.drawable->colour;
+        fingerprint.Add(turn.serial).Add(item.drawable->Appearance()).Add(std::uint64_t{item.glow == Glow::InTurn});
+        for (const float number : {to.origin.x, to.origin.y, to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, colour.r,
+                                   colour.g, colour.b, colour.a})
+            fingerprint.Add(number);
+    }
+    return fingerprint.Value();
+}
+
+bool WorldRenderer::FindWhatPassesBehind()
+{
+    const Vec2 screen = Screen::Size();
+    cellSize = std::max(std::round(screen.y / CELL_ROWS), 1.0f);
+    cellCount = glm::ceil(screen / cellSize);
+    // One more than the turn of the last scenery drawn on each cell, and on all of them.
+    std::vector<std::size_t> sceneryEnds(static_cast<std::size_t>(cellCount.x * cellCount.y), 0);
+    std::size_t everywhereEnds = 0;
+    std::size_t lastEnds = 0;
+    for (const Item& item : items) {
+        if (!item.isScenery)
+            continue;
+        lastEnds = std::max(lastEnds, item.turn + 1);
+        if (!item.onScreen)
+            everywhereEnds = std::max(everywhereEnds, item.turn + 1);
+        const auto [first, last] = CellsOf(item.onScreen);
+        for (int y = first.y; y <= last.y; ++y)
+            for (int x = first.x; x <= last.x; ++x) {
+                std::size_t& ends = sceneryEnds[static_cast<std::size_t>(y * cellCount.x + x)];
+                ends = std::max(ends, item.turn + 1);
+            }
+    }
+    isCellBehind.assign(sceneryEnds.size(), false);
+    for (const Item& item : items) {
+        if (item.isScenery || !item.drawable->lit)
+            continue;
+        // What cannot say where it is can only be drawn over the scenery if it comes after all of it.
+        if (!item.onScreen && item.turn < lastEnds)
+            return false;
+        const auto [first, last] = CellsOf(item.onScreen);
+        bool isBehind = item.turn < everywhereEnds;
+        for (int y = first.y; y <= last.y && !isBehind; ++y)
+            for (int x = first.x; x <= last.x && !isBehind; ++x)
+                isBehind = item.turn < sceneryEnds[static_cast<std::size_t>(y * cellCount.x + x)];
+        if (!isBehind)
+            continue;
+        for (int y = first.y; y <= last.y; ++y)
+            for (int x = first.x; x <= last.x; ++x)
+                isCellBehind[static_cast<std::size_t>(y * cellCount.x + x)] = true;
+    }
+    behind.clear();
+    for (int y = 0; y < cellCount.y; ++y)
+        for (int x = 0; x < cellCount.x;) {
+            const auto at = [&](int column) {
+                return isCellBehind[static_cast<std::size_t>(y * cellCount.x + column)];
+            };
+            if (!at(x)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < cellCount.x && at(x))
+                ++x;
+            behind.push_back({Vec2(start, y) * cellSize, glm::min(Vec2(x, y + 1) * cellSize, screen)});
+        }
+    return true;
+}
+
+WorldRenderer::CellSpan WorldRenderer::CellsOf(const std::optional<Rect>& onScreen) const
+{
+    if (!onScreen)
+        return {{0, 0}, cellCount - 1};
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(onScreen->min / cellSize)), glm::ivec2(0), cellCount - 1);
+    const glm::ivec2 last = glm::clamp(glm::ivec2(glm::floor(onScreen->max / cellSize)), glm::ivec2(0), cellCount - 1);
+    return {first, last};
+}
+
+bool WorldRenderer::IsBehindAnything(const Item& item) const
+{
+    const auto [first, last] = CellsOf(item.onScreen);
+    for (int y = first.y; y <= last.y; ++y)
+        for (int x = first.x; x <= last.x; ++x)
+            if (isCellBehind[static_cast<std::size_t>(y * cellCount.x + x)])
+                return true;
+    return false;
+}
+
+void WorldRenderer::DrawItems(Painter& painter, bool lit, float glow, Pass pass) const
 {
     for (const Turn& turn : turns) {
         const Item& item = items[turn.item];
-        if (item.drawable->lit != lit)
+        if (item.drawable->lit != lit || (pass == Pass::Scenery && !item.isScenery))
             continue;
+        const bool isCut = pass == Pass::OverKeptScenery && item.isScenery;
+        if (isCut && !IsBehindAnything(item))
+            continue;
+        painter.SetCutout(isCut ? &behind : nullptr);
         item.drawable->Draw(painter, item.toScreen);
         if (item.glow == Glow::InTurn)
             item.drawable->DrawGlow(painter, item.toScreen, glow);
     }
+    painter.SetCutout(nullptr);
 }
 
 void WorldRenderer::DrawGlows(Painter& painter, Glow kind, float strength) const

@@ -7,9 +7,16 @@ namespace corvane::engine {
 class Camera;
 
 /// Draws what a camera sees: the lit things in order, the light map over them, their glow, then the unlit things.
+/// While the scenery looks the same from one frame to the next it is kept in a picture of its own, and only what
+/// moves is drawn over it, with the scenery afresh where something passes behind it.
 class WorldRenderer {
 public:
     void Draw(Painter& painter, const Camera& camera);
+    /// Whether the last picture was drawn over the kept scenery.
+    bool DrewOverKeptScenery() const { return drewOverKeptScenery; }
+
+    /// Without, every frame is drawn afresh: the same picture, more slowly.
+    bool keepsScenery = true;
 
 private:
     /// A glow must be hidden by what stands in front of it, and must not be darkened by the night.
@@ -21,10 +28,23 @@ private:
         OnTop,
     };
 
+    /// Which of the lit things a pass draws.
+    enum class Pass {
+        Everything,
+        Scenery,
+        /// What moves, and the scenery where something passes behind it.
+        OverKeptScenery,
+    };
+
     struct Item {
         const Drawable* drawable;
         Transform toScreen;
         Glow glow;
+        /// With its halo; nothing if it is never culled.
+        std::optional<Rect> onScreen;
+        /// Its place in the order of drawing.
+        std::size_t turn = 0;
+        bool isScenery = false;
     };
 
     struct Turn {
@@ -39,13 +59,33 @@ private:
         }
     };
 
+    /// The cells of the screen that a box lies on.
+    struct CellSpan {
+        glm::ivec2 first;
+        glm::ivec2 last;
+    };
+
     void Gather(const Camera& camera);
-    void DrawItems(Painter& painter, bool lit, float glow) const;
+    void DrawLit(Painter& painter, const Camera& camera);
+    std::uint64_t SceneryFingerprint(const Camera& camera) const;
+    /// Marks the cells where something passes behind the scenery, and returns false if that cannot be told.
+    bool FindWhatPassesBehind();
+    CellSpan CellsOf(const std::optional<Rect>& onScreen) const;
+    bool IsBehindAnything(const Item& item) const;
+    void DrawItems(Painter& painter, bool lit, float glow, Pass pass = Pass::Everything) const;
     void DrawGlows(Painter& painter, Glow kind, float strength) const;
     void DrawLightMap(Painter& painter, const Camera& camera) const;
 
     std::vector<Item> items;
     std::vector<Turn> turns;
+    std::optional<std::uint64_t> lastScenery;
+    bool drewOverKeptScenery = false;
+    /// In screen pixels.
+    float cellSize = 1;
+    glm::ivec2 cellCount{};
+    std::vector<bool> isCellBehind;
+    /// The same cells, joined along each row.
+    std::vector<Rect> behind;
 };
 
 } // namespace corvane::engine
