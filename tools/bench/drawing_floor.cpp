@@ -7,6 +7,7 @@
 #include "engine/math/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "work_clock.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -72,6 +73,7 @@ void DrawPlainly(benchmark::State& state, glm::ivec2 size, int quadCount)
     SDL_SetTextureBlendMode(light, SDL_BLENDMODE_MOD);
     const std::vector<SDL_Vertex> vertices = QuadVertices(quadCount);
 
+    const double workBefore = corvane::bench::WorkSeconds();
     for (auto _ : state) {
         SDL_SetRenderTarget(renderer, light);
         SDL_SetRenderDrawColor(renderer, 0x50, 0x5C, 0xC4, SDL_ALPHA_OPAQUE);
@@ -86,6 +88,8 @@ void DrawPlainly(benchmark::State& state, glm::ivec2 size, int quadCount)
         SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof(pixel));
         SDL_RenderPresent(renderer);
     }
+    state.counters["work_ms"] =
+        (corvane::bench::WorkSeconds() - workBefore) * 1000 / static_cast<double>(state.iterations());
     SDL_DestroyRenderer(renderer);
     SDL_Quit();
 }

@@ -7,6 +7,7 @@
 #include "run/saves/game_database_interface.h"
 #include "run/saves/save_file_model.h"
 #include "staged_game.h"
+#include "work_clock.h"
 #include "world/map/map_data.h"
 
 #include <benchmark/benchmark.h>
@@ -75,17 +76,21 @@ void DrawLateNight(benchmark::State& state, Sight sight)
     application.Draw();
     int frame = 0;
     int keptFrames = 0;
+    double work = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (sight.isPanning)
             movement.SetCamPosition(Sweep(++frame, PAN_FRAMES));
         night.driver.Step();
         state.ResumeTiming();
+        const double workBefore = WorkSeconds();
         application.Draw();
+        work += WorkSeconds() - workBefore;
         keptFrames += application.KeptScenery() ? 1 : 0;
     }
     state.counters["batches"] = application.BatchCount();
     state.counters["kept"] = static_cast<double>(keptFrames) / static_cast<double>(state.iterations());
+    state.counters["work_ms"] = work * 1000 / static_cast<double>(state.iterations());
 }
 BENCHMARK_CAPTURE(DrawLateNight, clear, Sight{})->UseRealTime()->Iterations(150);
 BENCHMARK_CAPTURE(DrawLateNight, rain, Sight{WeatherType::Raining})->UseRealTime()->Iterations(150);
