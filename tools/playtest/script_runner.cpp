@@ -166,9 +166,9 @@ void ScriptRunner::Afresh(ScriptLine& line)
     const std::vector<engine::Pixel> kept = application.ReadScreen();
     if (!application.KeptScenery())
         throw std::runtime_error("the scenery was not kept");
-    application.SetKeepsScenery(false);
+    application.SetDrawsPlainly(true);
     const std::vector<engine::Pixel> afresh = application.ReadScreen();
-    application.SetKeepsScenery(true);
+    application.SetDrawsPlainly(false);
     int largest = 0;
     for (std::size_t i = 0; i < kept.size(); ++i)
         for (int shift = 0; shift < 24; shift += 8)

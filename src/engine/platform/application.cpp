@@ -241,9 +241,10 @@ std::vector<Pixel> Application::ReadScreen()
     return window->ReadPixels();
 }
 
-void Application::SetKeepsScenery(bool keeps)
+void Application::SetDrawsPlainly(bool plainly)
 {
-    worldRenderer->keepsScenery = keeps;
+    worldRenderer->keepsScenery = !plainly;
+    OpenWindow().GetPainter().isTrimming = !plainly;
 }
 
 bool Application::KeptScenery() const

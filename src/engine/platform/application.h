@@ -55,8 +55,8 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
     /// Draws, and returns the window's pixels row by row.
     std::vector<Pixel> ReadScreen();
-    /// Without, every frame is drawn afresh: the same picture, more slowly.
-    void SetKeepsScenery(bool keeps);
+    /// Plainly, every frame is drawn afresh and every picture as a whole quad: the same, more slowly.
+    void SetDrawsPlainly(bool plainly);
     /// Whether the last picture was drawn over the scenery kept from before.
     bool KeptScenery() const;
     /// As the window would: losing focus also cancels every touch.

@@ -3,8 +3,10 @@
 #include "engine/graphics/atlas/sprite_entry.h"
 #include "engine/math/rect.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -28,6 +30,9 @@ struct Region {
     SDL_Texture* texture = nullptr;
     Rect uv;
     Rect area;
+    /// Where the picture has much that is clear around what it shows: a convex outline of all that it shows, in
+    /// shares of its size from the corner of `uv.min`, going round. What lies outside is never drawn.
+    std::optional<std::array<Vec2, 8>> outline;
 };
 
 /// Packs the sprites and glyphs that are being drawn into as few textures as will hold them, so that a frame is a

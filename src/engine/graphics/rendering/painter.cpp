@@ -19,6 +19,8 @@ constexpr std::uint64_t WHITE_KEY = 1;
 constexpr std::uint64_t POOL_KEY = 2;
 constexpr std::uint64_t RIDGE_KEY = 3;
 constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
+/// Of a fan of triangles: the eight of an outline.
+constexpr std::size_t MOST_CORNERS = 8;
 /// In pixels. A smaller opaque sprite is not worth a batch of its own.
 constexpr float LARGE_SPRITE = 100;
 
@@ -285,7 +287,15 @@ const Region& Painter::White()
 
 void Painter::AddBox(const Region& region, const Transform& transform, Paint paint, Blend blend)
 {
-    const auto& [texture, uv, box] = region;
+    const auto& [texture, uv, box, outline] = region;
+    if (outline && isTrimming) {
+        std::array<Corner, MOST_CORNERS> corners{};
+        for (std::size_t i = 0; i < outline->size(); ++i) {
+            const Vec2 share = (*outline)[i];
+            corners[i] = {transform(box.min + share * box.Size()), uv.min + share * uv.Size(), paint.colour};
+        }
+        return AddFan(texture, std::span(corners).first(outline->size()), paint.additive, blend);
+    }
     AddQuad(texture,
             {{{transform(box.min), uv.min, paint.colour},
               {transform(Vec2(box.max.x, box.min.y)), {uv.max.x, uv.min.y}, paint.colour},
@@ -296,36 +306,40 @@ void Painter::AddBox(const Region& region, const Transform& transform, Paint pai
 
 void Painter::AddQuad(SDL_Texture* texture, const std::array<Corner, 4>& corners, bool additive, Blend blend)
 {
+    AddFan(texture, corners, additive, blend);
+}
+
+void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend)
+{
     if (texture != batchTexture || blend != batchBlend)
         Flush();
     batchTexture = texture;
     batchBlend = blend;
-    std::array<SDL_Vertex, 4> quad{};
-    for (std::size_t i = 0; i < quad.size(); ++i) {
+    std::array<SDL_Vertex, MOST_CORNERS> fan{};
+    Rect around = Rect::Around(corners[0].position * targetScale, {});
+    for (std::size_t i = 0; i < corners.size(); ++i) {
         const bool isLikeFirst = i > 0 && corners[i].colour == corners[0].colour;
         const Vec2 at = corners[i].position * targetScale;
-        quad[i] = {{at.x, at.y},
-                   isLikeFirst ? quad[0].color : Premultiplied(corners[i].colour, additive),
-                   {corners[i].uv.x, corners[i].uv.y}};
+        fan[i] = {{at.x, at.y},
+                  isLikeFirst ? fan[0].color : Premultiplied(corners[i].colour, additive),
+                  {corners[i].uv.x, corners[i].uv.y}};
+        around = around.Including(Rect::Around(at, {}));
     }
-    if (!cutout) {
-        vertices.insert(vertices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
-        return;
-    }
-    Rect around{{quad[0].position.x, quad[0].position.y}, {quad[0].position.x, quad[0].position.y}};
-    for (const SDL_Vertex& corner : quad)
-        around = around.Including({{corner.position.x, corner.position.y}, {corner.position.x, corner.position.y}});
+    const auto addWhole = [&] {
+        for (std::size_t i = 1; i + 1 < corners.size(); ++i)
+            vertices.insert(vertices.end(), {fan[0], fan[i], fan[i + 1]});
+    };
+    if (!cutout)
+        return addWhole();
     for (const Rect& screenBox : *cutout) {
         const Rect box{screenBox.min * targetScale, screenBox.max * targetScale};
         if (!box.Overlaps(around))
             continue;
-        if (box.Contains(around.min) && box.Contains(around.max)) {
-            vertices.insert(vertices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
-            // The boxes do not overlap, so no other can hold any of it.
-            return;
-        }
-        AddCutTriangle({quad[0], quad[1], quad[2]}, box);
-        AddCutTriangle({quad[0], quad[2], quad[3]}, box);
+        // The boxes do not overlap, so no other can hold any of what lies within one.
+        if (box.Contains(around.min) && box.Contains(around.max))
+            return addWhole();
+        for (std::size_t i = 1; i + 1 < corners.size(); ++i)
+            AddCutTriangle({fan[0], fan[i], fan[i + 1]}, box);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/math/transform.h"
 
 #include <optional>
+#include <span>
 
 struct SDL_Vertex;
 
@@ -78,6 +79,9 @@ public:
 
     Atlas& GetAtlas() { return atlas; }
 
+    /// Draws a picture with an outline as only what lies within it, where the rest would be clear.
+    bool isTrimming = true;
+
 private:
     enum class Blend { Over, Replace, Multiply };
 
@@ -95,6 +99,8 @@ private:
     const Region& White();
     void AddBox(const Region& region, const Transform& transform, Paint paint, Blend blend);
     void AddQuad(SDL_Texture* texture, const std::array<Corner, 4>& corners, bool additive, Blend blend = Blend::Over);
+    /// Corners go round a convex shape.
+    void AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend);
     /// Adds the part of the triangle within `box`, in the pixels of the target.
     void AddCutTriangle(const std::array<SDL_Vertex, 3>& triangle, const Rect& box);
     void ApplyViewport();
