@@ -168,6 +168,7 @@ bool WorldRenderer::FindWhatPassesBehind()
                 isCellBehind[static_cast<std::size_t>(y * cellCount.x + x)] = true;
     }
     behind.clear();
+    // Each run of cells along a row, made one with the same run in the row above: fewer boxes cut fewer pictures.
     for (int y = 0; y < cellCount.y; ++y)
         for (int x = 0; x < cellCount.x;) {
             const auto at = [&](int column) {
@@ -180,7 +181,14 @@ bool WorldRenderer::FindWhatPassesBehind()
             const int start = x;
             while (x < cellCount.x && at(x))
                 ++x;
-            behind.push_back({Vec2(start, y) * cellSize, glm::min(Vec2(x, y + 1) * cellSize, screen)});
+            const Rect box{Vec2(start, y) * cellSize, glm::min(Vec2(x, y + 1) * cellSize, screen)};
+            const auto above = std::ranges::find_if(behind, [&](const Rect& other) {
+                return other.min.x == box.min.x && other.max.x == box.max.x && other.max.y == box.min.y;
+            });
+            if (above != behind.end())
+                above->max.y = box.max.y;
+            else
+                behind.push_back(box);
         }
     return true;
 }
