@@ -119,7 +119,9 @@ std::uint64_t WorldRenderer::SceneryFingerprint(const Camera& camera) const
             continue;
         const Transform& to = item.toScreen;
         const Colour& colour = item.drawable->colour;
-        fingerprint.Add(turn.serial).Add(item.drawable->Appearance()).Add(std::uint64_t{item.glow == Glow::InTurn});
+        fingerprint.Add(turn.serial)
+            .Add(item.drawable->Appearance())
+            .Add(std::uint64_t{item.glow == Glow::InTurn} << 1 | std::uint64_t{item.drawable->additive});
         for (const float number : {to.origin.x, to.origin.y, to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, colour.r,
                                    colour.g, colour.b, colour.a})
             fingerprint.Add(number);
