@@ -54,6 +54,8 @@ struct Sight {
     glm::ivec2 windowSize{};
     /// Back and forth along the widest way that the camera can go, as a finger would drag it.
     bool isPanning = false;
+    /// Every frame afresh and every picture a whole quad, to show what keeping and trimming save.
+    bool isPlain = false;
 };
 
 /// Where a camera that goes from one side of the land to the other and back in `frames` is after `frame` of them.
@@ -72,6 +74,7 @@ void DrawLateNight(benchmark::State& state, Sight sight)
     MovementController& movement = *MovementController::Instance();
     movement.SetCamZoom(movement.maxZoom);
     engine::Application& application = night.game.GetApplication();
+    application.SetDrawsPlainly(sight.isPlain);
     night.driver.Wait(1);
     application.Draw();
     int frame = 0;
@@ -97,6 +100,10 @@ BENCHMARK_CAPTURE(DrawLateNight, rain, Sight{WeatherType::Raining})->UseRealTime
 BENCHMARK_CAPTURE(DrawLateNight, snow, Sight{WeatherType::Snowing})->UseRealTime()->Iterations(150);
 BENCHMARK_CAPTURE(DrawLateNight, 1080x1920, Sight{.windowSize = {1080, 1920}})->UseRealTime()->Iterations(150);
 BENCHMARK_CAPTURE(DrawLateNight, 1080x1920_panning, Sight{.windowSize = {1080, 1920}, .isPanning = true})
+    ->UseRealTime()
+    ->Iterations(150);
+BENCHMARK_CAPTURE(DrawLateNight, clear_plainly, Sight{.isPlain = true})->UseRealTime()->Iterations(150);
+BENCHMARK_CAPTURE(DrawLateNight, 1080x1920_plainly, Sight{.windowSize = {1080, 1920}, .isPlain = true})
     ->UseRealTime()
     ->Iterations(150);
 
