@@ -1,0 +1,160 @@
+// Cases of a damaged save file: bytes flipped, the file cut short, and its stored version lowered or raised.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const body = require('./body');
+const game = require('./game');
+const { OpenMenu, JudgeSlot } = require('./slots');
+
+/// A small generator of its own, so that a seed gives the same cases on every machine.
+function Random(seed) {
+    let state = seed >>> 0;
+    return () => {
+        state = (state + 0x6d2b79f5) >>> 0;
+        let t = state;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+}
+
+/// A whole save file of three late slots, as bytes.
+function WholeFile(context, version = 61) {
+    const folder = game.TemporaryFolder();
+    const file = path.join(folder, 'corvane.db');
+    const slots = Object.fromEntries(['save1', 'save2', 'save3'].map((key) => [key, body.Stringify({ ...context.base, saveFileName: key })]));
+    game.WriteSaves(file, slots, version);
+    const bytes = fs.readFileSync(file);
+    fs.rmSync(folder, { recursive: true, force: true });
+    return bytes;
+}
+
+const HEADER_VERSION_OFFSET = 60;
+
+/// Opens the main menu on these bytes, enters slot 1 if it is offered, and judges the file and the slot.
+async function PlayFile(context, bytes) {
+    const folder = game.TemporaryFolder();
+    const file = path.join(folder, 'corvane.db');
+    fs.writeFileSync(file, bytes);
+    const rowsBefore = game.ReadSaves(file);
+    const versionBefore = bytes.length >= 100 ? bytes.readInt32BE(HEADER_VERSION_OFFSET) : null;
+    const outcome = await OpenMenu(context, folder);
+    outcome.fileKept = fs.readFileSync(file).equals(bytes);
+    outcome.rows = game.ReadSaves(file);
+    const verdict = JudgeFile(context, outcome, { bytes, rowsBefore, versionBefore, folder });
+    fs.rmSync(folder, { recursive: true, force: true });
+    return verdict;
+}
+
+function JudgeFile(context, outcome, { bytes, rowsBefore, versionBefore, folder }) {
+    const trouble = game.Trouble(outcome.ending, { mayRefuseFile: true });
+    if (trouble) return trouble;
+    if (game.RefusesFile(outcome.ending) || !outcome.panels?.[1])
+        return outcome.fileKept ? null : 'the file is refused, but changed';
+    if (bytes.length === 0) return null;
+    if (!rowsBefore) return 'a file that SQLite cannot read is opened';
+    // A file of another version that opens is migrated; the version cases judge that.
+    if (versionBefore !== null && versionBefore < 61) return JudgeMigration(context, folder, rowsBefore, versionBefore);
+    const slot = rowsBefore.save1;
+    // A flip in the key leaves slot 1 empty; the damaged row stays as it was, under its other key.
+    if (slot === undefined) return null;
+    for (const key of ['save2', 'save3'])
+        if (rowsBefore[key] !== undefined && outcome.rows?.[key] !== rowsBefore[key]) return `${key}, never entered, was changed`;
+    return JudgeSlot(context, { ...outcome, panels: { ...outcome.panels, 2: { unreadable: false } } }, slot, 'either');
+}
+
+/// A migrated file holds what the migration fills in for its version, and a copy of the file as it was lies
+/// beside it.
+function JudgeMigration(context, folder, rowsBefore, version) {
+    const file = path.join(folder, 'corvane.db');
+    if (game.StoredVersion(file) !== 61) return `version ${version} was not brought up to 61`;
+    const rowsAfter = game.ReadSaves(file);
+    for (const [key, text] of Object.entries(rowsBefore)) {
+        if (!key.startsWith('save')) continue;
+        const wanted = Migrated(body.Parse(text), version, Number(key.slice(4)));
+        const changes = context.movement.Unexplained(body.Differences(wanted, body.Parse(rowsAfter[key])));
+        if (changes.length) return `${key} migrated wrongly at ${changes[0].path}: ${changes[0].before} -> ${changes[0].after}`;
+    }
+    const copies = fs.readdirSync(folder).filter((name) => name !== 'corvane.db' && /\.db|backup|copy/i.test(name) && !/-journal$|-wal$/.test(name));
+    const isCopy = (name) => {
+        const copy = path.join(folder, name);
+        const rows = game.ReadSaves(copy);
+        return game.StoredVersion(copy) === version && rows && JSON.stringify(rows) === JSON.stringify(rowsBefore);
+    };
+    return copies.some(isCopy) ? null : `migrated from ${version} with no copy of the file as it was`;
+}
+
+/// What the migration fills in for a slot of `version`: names and difficulty below 55, the weather below 58, the
+/// skills below 60.
+function Migrated(slot, version, number) {
+    const wanted = structuredClone(slot);
+    if (version < 55) {
+        Object.assign(wanted, { worldName: `Corvane ${number}`, saveFileInitialVersion: '< 1.2.7', saveFileInitialBuild: '12046', saveFileInitialPlatform: 'Unknown' });
+        wanted.gameControllerModel.difficulty += 5;
+    }
+    if (version < 58) wanted.environmentModel = { ActiveWeatherEvent: null, LightningCharge: 0, LightningStrikeBuildingCount: 0 };
+    if (version < 60) wanted.skillSystemManagerModel = { attainedSkillsUIDs: [], skillPoints: slot.currentStatsModel.currentZombiesKilled };
+    return wanted;
+}
+
+function FlipCases(context, count, seed) {
+    const random = Random(seed);
+    return Array.from({ length: count }, () => {
+        const bytes = WholeFile(context);
+        const offset = Math.floor(random() * bytes.length);
+        const bit = Math.floor(random() * 8);
+        return {
+            kind: 'byte flip',
+            name: `bit ${bit} of byte ${offset}`,
+            Run: () => {
+                const damaged = Buffer.from(bytes);
+                damaged[offset] ^= 1 << bit;
+                return PlayFile(context, damaged);
+            },
+        };
+    });
+}
+
+function TruncationCases(context, count, seed) {
+    const random = Random(seed + 1);
+    const size = WholeFile(context).length;
+    const lengths = [0, 1, 99, 100, 4096, size - 1, ...Array.from({ length: Math.max(0, count - 6) }, () => Math.floor(random() * size))];
+    return lengths.slice(0, Math.max(count, 6)).map((length) => ({
+        kind: 'truncation',
+        name: `cut to ${length} of ${size} bytes`,
+        Run: () => PlayFile(context, WholeFile(context).subarray(0, length)),
+    }));
+}
+
+// Lowered: what a dump and restore gives (0), what single flipped bits of 61 give, and the versions that the
+// migration steps start at. Raised: a later game's, and the largest that the header holds.
+const LOWERED = [0, 29, 45, 53, 54, 57, 59, 60, -1];
+const RAISED = [62, 100, 2147483647];
+
+function VersionCases(context) {
+    const lowered = LOWERED.map((version) => ({
+        kind: 'version lowered',
+        name: `${version}`,
+        Run: () => PlayFile(context, WholeFile(context, version)),
+    }));
+    const raised = RAISED.map((version) => ({
+        kind: 'version raised',
+        name: `${version}`,
+        Run: async () => {
+            const bytes = WholeFile(context, version);
+            const folder = game.TemporaryFolder();
+            fs.writeFileSync(path.join(folder, 'corvane.db'), bytes);
+            const outcome = await OpenMenu(context, folder);
+            const kept = fs.readFileSync(path.join(folder, 'corvane.db')).equals(bytes);
+            fs.rmSync(folder, { recursive: true, force: true });
+            const trouble = game.Trouble(outcome.ending, { mayRefuseFile: true });
+            if (trouble) return trouble;
+            if (!kept) return 'a file of a newer game was changed';
+            return game.RefusesFile(outcome.ending) || !outcome.panels?.[1] ? null : 'a file of a newer game is opened';
+        },
+    }));
+    return [...lowered, ...raised];
+}
+
+module.exports = { Random, WholeFile, FlipCases, TruncationCases, VersionCases, Migrated, JudgeMigration };
