@@ -13,7 +13,9 @@ const SANITIZER_REPORT = /ERROR: (Address|Leak)Sanitizer|runtime error:|AddressS
 class Session {
     constructor(program, dataFolder, { timeout, wrapper = [], seed = 1 }) {
         const command = [...wrapper, program, '--data-dir', dataFolder, '--seed', String(seed), '-'];
-        this.process = spawn(command[0], command.slice(1), { stdio: ['pipe', 'pipe', 'pipe'] });
+        // No sound device is wanted, and none may be there.
+        const env = { ...process.env, ALSOFT_DRIVERS: 'null' };
+        this.process = spawn(command[0], command.slice(1), { stdio: ['pipe', 'pipe', 'pipe'], env });
         this.stderr = '';
         this.timedOut = false;
         this.pending = [];

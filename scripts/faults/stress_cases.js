@@ -174,12 +174,11 @@ const ROOMS = [0, 2048, 8192, 32768];
 /// Saves that find the disk full: the last save must stay whole, the player must be told, and once there is room
 /// again the slot opens and saves.
 function FullDiskCases(context) {
-    const method = SmallDisk.CanMount() ? 'tmpfs' : 'file size limit';
     const cases = [];
     const Case = (what, room, run) =>
         cases.push({
             kind: 'full disk',
-            name: `${what}, ${room} bytes free (${method})`,
+            name: `${what}, ${room} bytes free`,
             async Run() {
                 const disk = new SmallDisk();
                 try {
@@ -194,7 +193,7 @@ function FullDiskCases(context) {
         Case('a first start', room, (disk) => StartOnFullDisk(context, disk, room));
         Case('migrating', room, (disk) => MigrateOnFullDisk(context, disk, room));
     }
-    return SmallDisk.CanMount() ? cases : cases.filter((_, index) => index % ROOMS.length === 0);
+    return cases;
 }
 
 async function SaveOnFullDisk(context, disk, room) {
@@ -269,4 +268,9 @@ async function AfterRoom(context, disk) {
     return null;
 }
 
-module.exports = { KillWhileSavingCases, KillWhileMigratingCases, FullDiskCases };
+/// How the disk is made full on this machine.
+function FullDiskMethod() {
+    return SmallDisk.CanMount() ? 'a small tmpfs of its own' : 'a file size limit (no tmpfs can be mounted here)';
+}
+
+module.exports = { FullDiskMethod, KillWhileSavingCases, KillWhileMigratingCases, FullDiskCases };
