@@ -80,15 +80,19 @@ function Show(value) {
     return text.length > 60 ? text.slice(0, 57) + '...' : text;
 }
 
+// Where someone stands is worked out again as they are loaded (a sleeper lies in their bed, whatever the number
+// says), so positions are never judged.
+const POSITION = /\/(xPos|yPos|initXPos|initYPos)$/;
+
 /// The paths that play itself moves in the moments between loading a slot and closing the game: those of a
-/// difference, and everything below a list whose length changed.
+/// difference, everything below a list whose length changed, and positions.
 class Movement {
     constructor(differences) {
         this.paths = differences.map((difference) => difference.path);
     }
 
     Covers(pointer) {
-        return this.paths.some((moving) => pointer === moving || pointer.startsWith(moving + '/'));
+        return POSITION.test(pointer) || this.paths.some((moving) => pointer === moving || pointer.startsWith(moving + '/'));
     }
 
     /// The differences that play does not explain. A property that is missing or added is never explained, since

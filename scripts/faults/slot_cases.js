@@ -7,6 +7,7 @@ const { PlaySlot, JudgeSlot, Discard } = require('./slots');
 
 /// Plays one changed body and judges it.
 function SlotCase(kind, name, make, expected, options = {}) {
+    const focus = name.split(' ')[0];
     return {
         kind,
         name,
@@ -14,7 +15,7 @@ function SlotCase(kind, name, make, expected, options = {}) {
             const changed = make(context.base);
             const text = typeof changed === 'string' ? changed : body.Stringify(changed);
             const outcome = await PlaySlot(context, text);
-            const verdict = JudgeSlot(context, outcome, text, expected, options);
+            const verdict = JudgeSlot(context, outcome, text, expected, { focus, ...options });
             Discard(outcome);
             return verdict;
         },

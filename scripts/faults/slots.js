@@ -60,7 +60,7 @@ function Discard(outcome) {
 
 /// What is wrong with how the game met a slot, or null when it met it well. `expected` is "refuse" for damage,
 /// "keep" for a slot that play could make, and "either" where the game may do both, as long as it does it cleanly.
-function JudgeSlot(context, outcome, slotText, expected, { compare } = {}) {
+function JudgeSlot(context, outcome, slotText, expected, options = {}) {
     const trouble = game.Trouble(outcome.ending, { mayRefuseFile: true });
     if (trouble) return trouble;
     if (game.RefusesFile(outcome.ending) || !outcome.panels?.[1]) {
@@ -73,7 +73,7 @@ function JudgeSlot(context, outcome, slotText, expected, { compare } = {}) {
         return expected === 'keep' ? 'refused, though play could make it' : null;
     }
     const written = outcome.rows?.save1;
-    const changes = Changes(context, slotText, written, compare);
+    const changes = Changes(context, slotText, written, options);
     if (expected === 'refuse')
         return changes.length ? `loaded, and written back as ${Describe(changes[0])}` : 'loaded, though play cannot make it';
     if (!outcome.state || outcome.state.scene !== 'game') return 'offered, but the game did not open it';
@@ -81,7 +81,7 @@ function JudgeSlot(context, outcome, slotText, expected, { compare } = {}) {
 }
 
 /// What the game wrote back that play does not explain.
-function Changes(context, slotText, written, compare) {
+function Changes(context, slotText, written, { compare, focus }) {
     if (written === undefined) return [{ path: '', before: 'the slot', after: 'missing' }];
     let before;
     try {
@@ -91,7 +91,9 @@ function Changes(context, slotText, written, compare) {
     }
     const after = body.Parse(written);
     if (compare) return compare(before, after);
-    return context.movement.Unexplained(body.Differences(before, after));
+    // What changed where the case changed the slot says most.
+    const near = (change) => (focus && (change.path + '/').startsWith(focus + '/') ? 0 : 1);
+    return context.movement.Unexplained(body.Differences(before, after)).sort((a, b) => near(a) - near(b));
 }
 
 function Describe(change) {
