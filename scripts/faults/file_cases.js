@@ -19,11 +19,11 @@ function Random(seed) {
     };
 }
 
-/// A whole save file of three late slots, as bytes.
-function WholeFile(context, version = 61) {
+/// A whole save file of three late slots, as bytes. `shape` makes each slot what an older game would have written.
+function WholeFile(context, version = 61, shape = (slot) => slot) {
     const folder = game.TemporaryFolder();
     const file = path.join(folder, 'corvane.db');
-    const slots = Object.fromEntries(['save1', 'save2', 'save3'].map((key) => [key, body.Stringify({ ...context.base, saveFileName: key })]));
+    const slots = Object.fromEntries(['save1', 'save2', 'save3'].map((key) => [key, body.Stringify(shape({ ...context.base, saveFileName: key }, version))]));
     game.WriteSaves(file, slots, version);
     const bytes = fs.readFileSync(file);
     fs.rmSync(folder, { recursive: true, force: true });
@@ -33,7 +33,7 @@ function WholeFile(context, version = 61) {
 const HEADER_VERSION_OFFSET = 60;
 
 /// Opens the main menu on these bytes, enters slot 1 if it is offered, and judges the file and the slot.
-async function PlayFile(context, bytes) {
+async function PlayFile(context, bytes, { mustOpen = false } = {}) {
     const folder = game.TemporaryFolder();
     const file = path.join(folder, 'corvane.db');
     fs.writeFileSync(file, bytes);
@@ -42,7 +42,8 @@ async function PlayFile(context, bytes) {
     const outcome = await OpenMenu(context, folder);
     outcome.fileKept = fs.readFileSync(file).equals(bytes);
     outcome.rows = game.ReadSaves(file);
-    const verdict = JudgeFile(context, outcome, { bytes, rowsBefore, versionBefore, folder });
+    const isRefused = game.RefusesFile(outcome.ending) || !outcome.panels?.[1];
+    const verdict = mustOpen && isRefused ? 'a file that an older game wrote is refused' : JudgeFile(context, outcome, { bytes, rowsBefore, versionBefore, folder });
     fs.rmSync(folder, { recursive: true, force: true });
     return verdict;
 }
@@ -65,7 +66,8 @@ function JudgeFile(context, outcome, { bytes, rowsBefore, versionBefore, folder 
 }
 
 /// A migrated file holds what the migration fills in for its version, and a copy of the file as it was lies
-/// beside it.
+/// beside it. (A file whose slots already hold what the migration would fill in may instead be refused, untouched:
+/// its version number is what was damaged.)
 function JudgeMigration(context, folder, rowsBefore, version) {
     const file = path.join(folder, 'corvane.db');
     if (game.StoredVersion(file) !== 61) return `version ${version} was not brought up to 61`;
@@ -83,6 +85,15 @@ function JudgeMigration(context, folder, rowsBefore, version) {
         return game.StoredVersion(copy) === version && rows && JSON.stringify(rows) === JSON.stringify(rowsBefore);
     };
     return copies.some(isCopy) ? null : `migrated from ${version} with no copy of the file as it was`;
+}
+
+/// A slot as a game of `version` wrote it: without what the migration fills in.
+function OldSlot(slot, version) {
+    const old = structuredClone(slot);
+    if (version < 55) for (const name of ['worldName', 'saveFileInitialVersion', 'saveFileInitialBuild', 'saveFileInitialPlatform']) delete old[name];
+    if (version < 58) delete old.environmentModel;
+    if (version < 60) delete old.skillSystemManagerModel;
+    return old;
 }
 
 /// What the migration fills in for a slot of `version`: names and difficulty below 55, the weather below 58, the
@@ -133,10 +144,17 @@ const LOWERED = [0, 29, 45, 53, 54, 57, 59, 60, -1];
 const RAISED = [62, 100, 2147483647];
 
 function VersionCases(context) {
+    // Slots of today under a lower number: the number is what is damaged.
     const lowered = LOWERED.map((version) => ({
         kind: 'version lowered',
         name: `${version}`,
         Run: () => PlayFile(context, WholeFile(context, version)),
+    }));
+    // Slots as older games wrote them, which must be brought up to date and then play.
+    const old = LOWERED.filter((version) => version >= 0).map((version) => ({
+        kind: 'older file',
+        name: `version ${version}`,
+        Run: () => PlayFile(context, WholeFile(context, version, OldSlot), { mustOpen: true }),
     }));
     const raised = RAISED.map((version) => ({
         kind: 'version raised',
@@ -154,7 +172,7 @@ function VersionCases(context) {
             return game.RefusesFile(outcome.ending) || !outcome.panels?.[1] ? null : 'a file of a newer game is opened';
         },
     }));
-    return [...lowered, ...raised];
+    return [...lowered, ...old, ...raised];
 }
 
-module.exports = { Random, WholeFile, FlipCases, TruncationCases, VersionCases, Migrated, JudgeMigration };
+module.exports = { Random, WholeFile, OldSlot, FlipCases, TruncationCases, VersionCases, Migrated, JudgeMigration };

@@ -85,7 +85,8 @@ function Trouble(ending, { mayRefuseFile = false } = {}) {
 
 /// The game would not open the save file at all, and said so.
 function RefusesFile(ending) {
-    return ending.code !== 0 && !ending.signal && !ending.timedOut && /corvane\.db/.test(LastLine(ending.stderr));
+    const lastLines = ending.stderr.trim().split('\n').slice(-5).join('\n');
+    return ending.code !== 0 && !ending.signal && !ending.timedOut && /corvane\.db/.test(lastLines);
 }
 
 function LastLine(text) {

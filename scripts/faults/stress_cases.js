@@ -7,7 +7,7 @@ const { execFileSync } = require('node:child_process');
 const body = require('./body');
 const game = require('./game');
 const { OpenMenu } = require('./slots');
-const { Random, WholeFile, Migrated } = require('./file_cases');
+const { Random, WholeFile, OldSlot, Migrated } = require('./file_cases');
 
 const Pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
@@ -76,7 +76,7 @@ function KillWhileSavingCases(context, count, seed) {
     });
 }
 
-/// Opens a file of an older version, which the main menu migrates at once, and kills the game within the first
+/// Opens a file that an older game wrote, which the main menu migrates at once, and kills the game within the first
 /// moments. The file must then be either as it was or wholly migrated.
 function KillWhileMigratingCases(context, count, seed) {
     const random = Random(seed + 3);
@@ -90,7 +90,7 @@ function KillWhileMigratingCases(context, count, seed) {
             async Run() {
                 const folder = game.TemporaryFolder();
                 const file = path.join(folder, 'corvane.db');
-                const bytes = WholeFile(context, version);
+                const bytes = WholeFile(context, version, OldSlot);
                 fs.writeFileSync(file, bytes);
                 const rowsBefore = game.ReadSaves(file);
                 const session = new game.Session(context.playtest, folder, { timeout: context.timeout, wrapper: context.wrapper });
@@ -239,7 +239,7 @@ async function StartOnFullDisk(context, disk, room) {
 
 async function MigrateOnFullDisk(context, disk, room) {
     const file = path.join(disk.folder, 'corvane.db');
-    const bytes = WholeFile(context, 59);
+    const bytes = WholeFile(context, 59, OldSlot);
     fs.writeFileSync(file, bytes);
     const rowsBefore = game.ReadSaves(file);
     disk.Fill(room);
