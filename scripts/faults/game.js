@@ -76,7 +76,7 @@ class Session {
 /// How a run ended, when it did not end well: a crash, a hang or a sanitizer's report. Nothing for a clean end.
 function Trouble(ending, { mayRefuseFile = false } = {}) {
     if (ending.timedOut) return 'hangs (timed out)';
-    if (SANITIZER_REPORT.test(ending.stderr)) return 'sanitizer: ' + LastLine(ending.stderr.slice(ending.stderr.search(SANITIZER_REPORT)));
+    if (SANITIZER_REPORT.test(ending.stderr)) return 'sanitizer: ' + ending.stderr.slice(ending.stderr.search(SANITIZER_REPORT)).split('\n')[0].slice(0, 200);
     if (ending.signal) return `dies of ${ending.signal}`;
     if (ending.code === 0) return null;
     if (mayRefuseFile && RefusesFile(ending)) return null;
