@@ -109,9 +109,29 @@ function Migrated(slot, version, number) {
     return wanted;
 }
 
+/// Where the index of keys holds slot 2: its entry is the key alone, where the table's row goes on with the body.
+function KeyIndexEntry(bytes) {
+    const entry = Buffer.from('SaveFileModelsave2');
+    for (let at = bytes.indexOf(entry); at >= 0; at = bytes.indexOf(entry, at + 1))
+        if (bytes[at + entry.length] !== '{'.charCodeAt(0)) return at;
+    return -1;
+}
+
 function FlipCases(context, count, seed) {
     const random = Random(seed);
-    return Array.from({ length: count }, () => {
+    // A flip in the index of keys, which a quick check of the file does not compare with the rows.
+    const inIndex = {
+        kind: 'byte flip',
+        name: 'a letter of the key index',
+        Run: () => {
+            const damaged = WholeFile(context);
+            const at = KeyIndexEntry(damaged);
+            if (at < 0) return 'the sweep found no index of keys';
+            damaged[at + 'SaveFileMod'.length] ^= 1 << 5;
+            return PlayFile(context, damaged);
+        },
+    };
+    return [inIndex, ...Array.from({ length: count }, () => {
         const bytes = WholeFile(context);
         const offset = Math.floor(random() * bytes.length);
         const bit = Math.floor(random() * 8);
@@ -124,7 +144,7 @@ function FlipCases(context, count, seed) {
                 return PlayFile(context, damaged);
             },
         };
-    });
+    })];
 }
 
 function TruncationCases(context, count, seed) {

@@ -7,17 +7,20 @@ const path = require('node:path');
 const body = require('./body');
 const game = require('./game');
 
-const UNREADABLE = JSON.parse(fs.readFileSync(path.join(__dirname, '../../assets/text/en/main_menu.json'), 'utf8'))['slot.unreadable'];
+const MENU_TEXTS = JSON.parse(fs.readFileSync(path.join(__dirname, '../../assets/text/en/main_menu.json'), 'utf8'));
+const UNREADABLE = MENU_TEXTS['slot.unreadable'];
+const EMPTY = MENU_TEXTS['slot.empty'];
 
-/// The save panels of the main menu, by slot number: `title` and whether the slot is `unreadable`.
+/// The save panels of the main menu, by slot number: `title`, and whether the slot is `unreadable` or `empty`.
 function Panels(ui) {
     const panels = {};
     for (const element of ui) {
         const found = /savePanel(\d)\/(\w+)$/.exec(element.name);
         if (!found) continue;
-        const panel = (panels[found[1]] ??= { unreadable: false, title: null });
+        const panel = (panels[found[1]] ??= { unreadable: false, empty: false, title: null });
         if (found[2] === 'titleText') panel.title = element.text;
         if (element.text === UNREADABLE) panel.unreadable = true;
+        if (found[2] === 'emptyText' && element.text === EMPTY) panel.empty = true;
     }
     return panels;
 }
@@ -72,6 +75,8 @@ function JudgeSlot(context, outcome, slotText, expected, options = {}) {
         if (outcome.rows?.save1 !== slotText) return 'refused, but the slot was changed';
         return expected === 'keep' ? 'refused, though play could make it' : null;
     }
+    // Entering a slot that shows as empty starts a new game in it, over the run that the file holds.
+    if (outcome.panels[1].empty) return 'the slot is shown as empty';
     const written = outcome.rows?.save1;
     const changes = Changes(context, slotText, written, options);
     if (expected === 'refuse')
