@@ -115,18 +115,19 @@ async function PrepareBase(context, { fixture, days }) {
     else script.push(`autoplay ${days}`, 'until /save/timeModel/hour == 22 400');
     const made = await OpenMenu({ ...context, timeout: 900 }, folder, { script });
     const trouble = game.Trouble(made.ending);
-    if (trouble || !made.state) throw new Error(`the base slot could not be made: ${trouble ?? 'the game did not open it'}`);
-    context.baseText = game.ReadSaves(file).save1;
-    context.base = body.Parse(context.baseText);
+    context.baseText = game.ReadSaves(file)?.save1;
     fs.rmSync(folder, { recursive: true, force: true });
+    if (trouble || !made.state || !context.baseText)
+        throw new Error(`the base slot could not be made: ${trouble ?? 'the game did not open it'}`);
+    context.base = body.Parse(context.baseText);
 
     context.movement = new body.Movement([]);
     const control = await PlaySlot(context, context.baseText);
     const written = control.rows?.save1;
+    Discard(control);
     if (game.Trouble(control.ending) || control.panels?.[1]?.unreadable || !written)
         throw new Error('the game does not take back a slot that it wrote itself');
     context.movement = new body.Movement(body.Differences(context.base, body.Parse(written)));
-    Discard(control);
 }
 
 module.exports = { Panels, OpenMenu, PlaySlot, JudgeSlot, Discard, PrepareBase, UNREADABLE };
