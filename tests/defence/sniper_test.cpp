@@ -76,6 +76,21 @@ TEST_F(SniperTest, SentHomeInMidFightItShootsOnAsItWalksToItsLadder)
     EXPECT_TRUE(RunUntil([&] { return sniper.IsAtSleepingPosition; }, 30));
 }
 
+TEST_F(SniperTest, SentHomeAsItClimbsUpItComesDownAndStaysHome)
+{
+    Sniper& sniper = Train<Sniper>(Role::Sniper);
+    const Vec2 foot = WallSection::At(WallLocation::LEFT).LadderFoot(0);
+    ASSERT_TRUE(RunUntil([&] { return sniper.WorldPosition() == foot; }, 20));
+    ASSERT_FALSE(sniper.isUpLadder);
+
+    Clock().SetDateTime(2, 8, 0, false);
+    sniper.OnTurnDay();
+    ASSERT_TRUE(RunUntil([&] { return sniper.IsAtSleepingPosition; }, 30));
+    RunFor(5);
+    EXPECT_TRUE(sniper.IsAtSleepingPosition) << "the climb it began must not carry it up its post after all";
+    EXPECT_FALSE(sniper.isUpLadder);
+}
+
 TEST_F(SniperTest, IsAwakeByTheClockAloneAndANewBedByDaySendsItHomeFromItsPost)
 {
     Sniper& sniper = PostedSniper();
