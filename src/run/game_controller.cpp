@@ -1,5 +1,6 @@
 #include "run/game_controller.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/flow/scene_controller.h"
 #include "core/text/localisation_manager.h"
 #include "core/time/time_controller.h"
@@ -8,11 +9,10 @@
 #include "defence/crates/tactical_package.h"
 #include "defence/crates/tactical_package_area.h"
 #include "engine/platform/screen.h"
+#include "feedback/audio/audio_manager.h"
 #include "population/roster/citizen_manager.h"
-#include "run/achievements/games_service_manager.h"
 #include "run/saves/game_database_interface.h"
 #include "settlement/inventory/inventory_manager.h"
-#include "world/audio/audio_manager.h"
 
 namespace corvane {
 

@@ -5,13 +5,13 @@
 #include "core/text/notifications.h"
 #include "engine/data/games_service.h"
 #include "engine/data/preferences.h"
+#include "feedback/audio/audio_manager.h"
 #include "run/saves/menu_database_interface.h"
 #include "scenes/game_data.h"
 #include "scenes/game_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/tutorial_scene.h"
 #include "scenes/way_out.h"
-#include "world/audio/audio_manager.h"
 
 #include <random>
 

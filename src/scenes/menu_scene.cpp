@@ -1,5 +1,6 @@
 #include "scenes/menu_scene.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/flow/scene_loading_screen_controller.h"
 #include "core/text/notifications.h"
 #include "engine/ui/canvas.h"
@@ -7,7 +8,6 @@
 #include "menu/menu_controller.h"
 #include "menu/theme/main_menu_theme.h"
 #include "menu/title/title_backdrop.h"
-#include "run/achievements/games_service_manager.h"
 #include "run/saves/menu_database_interface.h"
 
 namespace corvane {

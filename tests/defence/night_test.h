@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/stats/stats_manager.h"
 #include "defence/walls/wall.h"
 #include "defence/zombies/zombie.h"
 #include "defence/zombies/zombie_group.h"
 #include "defence/zombies/zombie_manager.h"
 #include "population/citizens/citizen.h"
-#include "run/stats/stats_manager.h"
 #include "support/settlement_test.h"
 
 namespace corvane::test {

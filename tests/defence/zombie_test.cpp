@@ -1,6 +1,6 @@
 #include "defence/night_test.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/skills/skill_system_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane::test {
 

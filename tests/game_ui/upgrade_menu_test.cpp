@@ -1,6 +1,6 @@
+#include "core/stats/stats_manager.h"
 #include "defence/walls/wall_gate.h"
 #include "game_ui/screen_test.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/housing/base.h"
 #include "settlement/workplaces/forge.h"
 

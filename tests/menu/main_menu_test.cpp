@@ -1,10 +1,10 @@
+#include "core/achievements/achievements.h"
 #include "engine/data/games_service.h"
 #include "engine/data/preferences.h"
 #include "engine/ui/slider.h"
+#include "feedback/audio/audio_manager.h"
 #include "menu/menu_scene_test.h"
-#include "run/achievements/achievements.h"
 #include "run/saves/save_file_model.h"
-#include "world/audio/audio_manager.h"
 
 namespace corvane::test {
 

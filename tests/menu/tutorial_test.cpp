@@ -1,3 +1,4 @@
+#include "core/achievements/achievements.h"
 #include "core/assets/resource_access.h"
 #include "core/text/localisation_manager.h"
 #include "core/touch/in_world_touch_handler.h"
@@ -11,7 +12,6 @@
 #include "menu/tutorial/tutorial_animation_controller.h"
 #include "menu/tutorial/tutorial_arrow.h"
 #include "menu/tutorial/tutorial_controller.h"
-#include "run/achievements/achievements.h"
 #include "run/saves/save_file_model.h"
 
 namespace corvane::test {

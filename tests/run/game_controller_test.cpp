@@ -1,8 +1,8 @@
+#include "core/achievements/achievements.h"
 #include "core/flow/scene_controller.h"
 #include "defence/crates/tactical_listing.h"
 #include "defence/walls/wall_gate.h"
 #include "engine/data/games_service.h"
-#include "run/achievements/achievements.h"
 #include "support/settlement_test.h"
 
 namespace corvane::test {

@@ -1,10 +1,10 @@
+#include "core/achievements/achievements.h"
 #include "core/text/notifications.h"
 #include "core/touch/world_button.h"
 #include "economy_test.h"
-#include "run/achievements/achievements.h"
+#include "feedback/effects/fire_effect.h"
 #include "settlement/housing/house.h"
 #include "settlement/stores/workshop.h"
-#include "world/effects/fire_effect.h"
 
 namespace corvane::test {
 

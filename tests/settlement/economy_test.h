@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/stats/stats_manager.h"
 #include "population/citizens/citizen.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/buildings/plot.h"
 #include "settlement/housing/base.h"
 #include "settlement/workplaces/rubble.h"

@@ -1,6 +1,6 @@
+#include "core/achievements/achievements.h"
 #include "defence/zombies/big_zombie.h"
 #include "economy_test.h"
-#include "run/achievements/achievements.h"
 #include "settlement/inventory/crafting_manager.h"
 
 namespace corvane::test {

@@ -6,10 +6,10 @@
 #include "defence/crates/crate_data.h"
 #include "defence/crates/tactical_package_area.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "feedback/audio/audio_manager.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "run/game_controller.h"
 #include "settlement/inventory/inventory_manager.h"
-#include "world/audio/audio_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane {
 

@@ -1,16 +1,16 @@
 #include "defence/knife_fighters/knife_fighter.h"
 
+#include "core/stats/stats_manager.h"
 #include "core/time/time_controller.h"
 #include "defence/walls/wall.h"
 #include "defence/zombies/zombie.h"
+#include "feedback/audio/audio_manager.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/citizens/citizen_navigation.h"
 #include "population/citizens/figure.h"
 #include "population/roster/citizen_manager.h"
 #include "population/skills/skill_variables.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/buildings/buildings_manager.h"
-#include "world/audio/audio_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane {
 

@@ -2,6 +2,7 @@
 
 #include "core/constants/global_variables.h"
 #include "core/constants/layers.h"
+#include "core/stats/stats_manager.h"
 #include "core/text/localisation_manager.h"
 #include "core/time/time_controller.h"
 #include "core/util/animation.h"
@@ -12,15 +13,14 @@
 #include "defence/zombies/zombie_group.h"
 #include "defence/zombies/zombie_manager.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "feedback/audio/audio_manager.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/citizens/citizen_navigation.h"
 #include "population/citizens/figure.h"
 #include "population/roster/citizen_manager.h"
 #include "population/skills/skill_variables.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/inventory/inventory_manager.h"
-#include "world/audio/audio_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane {
 

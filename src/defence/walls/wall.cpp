@@ -1,17 +1,17 @@
 #include "defence/walls/wall.h"
 
+#include "core/stats/stats_manager.h"
 #include "core/text/localisation_manager.h"
 #include "core/touch/world_button.h"
 #include "core/util/list_tools.h"
 #include "defence/walls/wall_view.h"
+#include "feedback/audio/audio_manager.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/roles/worker.h"
 #include "population/roster/citizen_manager.h"
 #include "run/game_controller.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/inventory/inventory_manager.h"
-#include "world/audio/audio_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 // A section as a building: its levels, its health and its repair. The fight at it is in wall_fighting.cpp.
 

@@ -2,7 +2,7 @@
 
 #include "core/constants/layers.h"
 #include "core/time/time_controller.h"
-#include "world/lights/light_controller.h"
+#include "feedback/lights/light_controller.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 #include "core/util/animation.h"
 #include "defence/walls/wall_torch.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "world/lights/light_controller.h"
+#include "feedback/lights/light_controller.h"
 
 #include <algorithm>
 

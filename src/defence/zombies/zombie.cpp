@@ -1,17 +1,17 @@
 #include "defence/zombies/zombie.h"
 
+#include "core/achievements/games_service_manager.h"
+#include "core/stats/stats_manager.h"
 #include "core/util/animation.h"
 #include "defence/walls/wall.h"
 #include "defence/zombies/zombie_figure.h"
 #include "defence/zombies/zombie_group.h"
 #include "defence/zombies/zombie_manager.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/roster/citizen_manager.h"
 #include "population/skills/skill_system_manager.h"
-#include "run/achievements/games_service_manager.h"
 #include "run/game_controller.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/buildings/buildings_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "feedback/audio/audio_manager.h"
 #include "game_ui/parts/widgets.h"
-#include "world/audio/audio_manager.h"
 
 namespace corvane {
 

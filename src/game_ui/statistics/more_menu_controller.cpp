@@ -1,12 +1,12 @@
 #include "game_ui/statistics/more_menu_controller.h"
 
 #include "core/flow/scene_controller.h"
+#include "core/stats/stats_manager.h"
 #include "engine/ui/scroll_view.h"
 #include "game_ui/game_ui_controller.h"
 #include "game_ui/statistics/stat_cell_controller.h"
 #include "game_ui/theme/settlement_menus_theme.h"
 #include "run/game_controller.h"
-#include "run/stats/stats_manager.h"
 
 namespace corvane {
 

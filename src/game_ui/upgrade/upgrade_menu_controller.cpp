@@ -2,6 +2,7 @@
 
 #include "core/constants/global_variables.h"
 #include "core/kit/resource_cost_box.h"
+#include "core/stats/stats_manager.h"
 #include "defence/walls/wall.h"
 #include "game_ui/game_ui_controller.h"
 #include "game_ui/overlays/pop_up_menu_controller.h"
@@ -9,7 +10,6 @@
 #include "game_ui/theme/building_menus_theme.h"
 #include "game_ui/upgrade/bullet_section_cell.h"
 #include "population/roster/citizen_manager.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/housing/base.h"
 #include "settlement/inventory/inventory_manager.h"

@@ -1,10 +1,10 @@
 #include "menu/links/social_button_controller.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "engine/data/preferences.h"
 #include "engine/platform/links.h"
 #include "menu/links/link_addresses.h"
 #include "menu/theme/main_menu_theme.h"
-#include "run/achievements/games_service_manager.h"
 
 #include <algorithm>
 

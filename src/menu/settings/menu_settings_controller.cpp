@@ -1,9 +1,9 @@
 #include "menu/settings/menu_settings_controller.h"
 
 #include "engine/ui/slider.h"
+#include "feedback/audio/audio_manager.h"
 #include "menu/settings/dropdown_controller.h"
 #include "menu/theme/main_menu_theme.h"
-#include "world/audio/audio_manager.h"
 
 namespace corvane {
 

@@ -1,10 +1,10 @@
 #include "menu/slots/save_panel.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/flow/game_start_info.h"
 #include "engine/system/files.h"
 #include "menu/menu_controller.h"
 #include "menu/theme/main_menu_theme.h"
-#include "run/achievements/games_service_manager.h"
 #include "run/saves/menu_database_interface.h"
 #include "settlement/buildings/building_template.h"
 

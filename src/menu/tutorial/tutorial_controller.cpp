@@ -1,5 +1,6 @@
 #include "menu/tutorial/tutorial_controller.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/assets/resource_access.h"
 #include "core/constants/global_variables.h"
 #include "core/flow/game_start_info.h"
@@ -14,7 +15,6 @@
 #include "menu/tutorial/tutorial_arrow.h"
 #include "menu/tutorial/tutorial_data.h"
 #include "population/newcomers/outsider_gather_area.h"
-#include "run/achievements/games_service_manager.h"
 
 namespace corvane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "feedback/lights/light_group.h"
 #include "game_ui/dialogue/dialogue_box_controller.h"
 #include "menu/tutorial/stage/mock_figure.h"
 #include "menu/tutorial/tutorial_animation_controller.h"
-#include "world/lights/light_group.h"
 
 #include <map>
 

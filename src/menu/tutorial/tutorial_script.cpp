@@ -4,6 +4,7 @@
 #include "core/flow/game_start_info.h"
 #include "core/util/animation.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "menu/tutorial/menus/tutorial_ui_controller.h"
 #include "menu/tutorial/stage/mock_settlement.h"
 #include "menu/tutorial/stage/timeline.h"
@@ -11,7 +12,6 @@
 #include "menu/tutorial/tutorial_data.h"
 #include "population/newcomers/outsider_gather_area.h"
 #include "settlement/buildings/building_template.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane {
 

@@ -1,9 +1,9 @@
 #include "population/jobs/job.h"
 
+#include "core/stats/stats_manager.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/citizens/citizen.h"
 #include "population/jobs/job_location.h"
-#include "run/stats/stats_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane {
 

@@ -1,16 +1,16 @@
 #include "population/newcomers/outsider.h"
 
 #include "core/constants/global_variables.h"
+#include "core/stats/stats_manager.h"
 #include "core/text/localisation_manager.h"
 #include "core/time/time_controller.h"
 #include "core/touch/world_button.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/citizens/citizen_navigation.h"
 #include "population/citizens/figure.h"
 #include "population/newcomers/outsider_gather_area.h"
 #include "population/roster/citizen_manager.h"
 #include "population/skills/skill_variables.h"
-#include "run/stats/stats_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #include "population/roles/blacksmith.h"
 
+#include "feedback/audio/audio_manager.h"
 #include "population/jobs/job.h"
-#include "world/audio/audio_manager.h"
 
 namespace corvane {
 

@@ -1,11 +1,11 @@
 #include "population/roles/carrier.h"
 
 #include "core/constants/global_variables.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/citizens/figure.h"
 #include "population/jobs/job.h"
 #include "population/roster/citizen_manager.h"
 #include "settlement/inventory/inventory_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "population/roles/lumberjack.h"
 
+#include "feedback/audio/audio_manager.h"
 #include "population/jobs/job.h"
 #include "population/skills/skill_variables.h"
-#include "world/audio/audio_manager.h"
 
 namespace corvane {
 

@@ -1,11 +1,11 @@
 #include "population/roster/births.h"
 
+#include "core/stats/stats_manager.h"
 #include "core/text/localisation_manager.h"
 #include "core/text/notifications.h"
 #include "core/time/time_controller.h"
 #include "population/roster/citizen_manager.h"
 #include "population/roster/population_data.h"
-#include "run/stats/stats_manager.h"
 
 #include <cmath>
 

@@ -1,6 +1,8 @@
 #include "population/roster/citizen_manager.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/constants/global_variables.h"
+#include "core/stats/stats_manager.h"
 #include "core/util/list_tools.h"
 #include "defence/knife_fighters/knife_fighter.h"
 #include "defence/snipers/sniper.h"
@@ -13,8 +15,6 @@
 #include "population/roles/miner.h"
 #include "population/roles/scavenger.h"
 #include "population/roles/worker.h"
-#include "run/achievements/games_service_manager.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/inventory/inventory_manager.h"
 #include "settlement/workplaces/forest.h"

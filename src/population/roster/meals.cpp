@@ -1,5 +1,6 @@
 #include "population/roster/meals.h"
 
+#include "core/stats/stats_manager.h"
 #include "core/text/localisation_manager.h"
 #include "core/text/notifications.h"
 #include "core/time/time_controller.h"
@@ -8,7 +9,6 @@
 #include "population/roster/citizen_manager.h"
 #include "population/roster/population_data.h"
 #include "run/game_controller.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/inventory/inventory_manager.h"
 
 namespace corvane {

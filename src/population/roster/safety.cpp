@@ -1,10 +1,10 @@
 #include "population/roster/safety.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/time/time_controller.h"
 #include "defence/zombies/zombie_manager.h"
 #include "population/citizens/citizen.h"
 #include "population/roster/citizen_manager.h"
-#include "run/achievements/games_service_manager.h"
 
 namespace corvane {
 

@@ -1,10 +1,10 @@
 #include "population/skills/skill_system_manager.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/constants/global_variables.h"
 #include "core/util/list_tools.h"
+#include "feedback/audio/audio_manager.h"
 #include "population/skills/skill_tree.h"
-#include "run/achievements/games_service_manager.h"
-#include "world/audio/audio_manager.h"
 
 namespace corvane {
 

@@ -1,5 +1,6 @@
 #include "run/saves/game_database_interface.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/flow/game_start_info.h"
 #include "core/flow/scene_controller.h"
 #include "core/text/localisation_manager.h"
@@ -8,7 +9,6 @@
 #include "engine/data/archive.h"
 #include "engine/data/games_service.h"
 #include "engine/system/files.h"
-#include "run/achievements/games_service_manager.h"
 #include "run/saves/new_game.h"
 #include "run/saves/save_file_model.h"
 

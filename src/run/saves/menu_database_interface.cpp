@@ -2,10 +2,10 @@
 
 #include "core/constants/global_variables.h"
 #include "core/flow/game_start_info.h"
+#include "core/stats/stats_models.h"
 #include "core/text/localisation_manager.h"
 #include "engine/data/archive.h"
 #include "run/saves/save_file_model.h"
-#include "run/stats/stats_models.h"
 
 namespace corvane {
 

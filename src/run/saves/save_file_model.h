@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/stats/stats_models.h"
 #include "core/time/time_model.h"
 #include "defence/records/zombie_manager_model.h"
 #include "engine/data/archive.h"
@@ -7,7 +8,6 @@
 #include "population/records/outsider_gather_area_model.h"
 #include "population/records/skill_system_manager_model.h"
 #include "run/saves/game_controller_model.h"
-#include "run/stats/stats_models.h"
 #include "settlement/inventory/inventory_manager_model.h"
 #include "settlement/records/buildings_manager_model.h"
 #include "world/weather/environment_model.h"

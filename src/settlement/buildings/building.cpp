@@ -5,10 +5,10 @@
 #include "core/touch/world_button.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/navigation/obstacle.h"
+#include "feedback/effects/effects_and_popups_manager.h"
+#include "feedback/lights/light_controller.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/inventory/inventory_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
-#include "world/lights/light_controller.h"
 
 namespace corvane {
 

@@ -3,10 +3,10 @@
 #include "core/constants/layers.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/navigation/obstacle.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "settlement/buildings/building_template.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/buildings/plot.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/engine_names.h"
-#include "world/audio/audio_manager.h"
+#include "feedback/audio/audio_manager.h"
 
 namespace corvane {
 

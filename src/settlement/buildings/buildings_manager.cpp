@@ -2,13 +2,14 @@
 
 #include "settlement/buildings/buildings_manager.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/constants/global_variables.h"
+#include "core/stats/stats_manager.h"
 #include "core/util/animation.h"
 #include "defence/snipers/tower.h"
 #include "defence/walls/wall_gate.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/roster/citizen_manager.h"
-#include "run/achievements/games_service_manager.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/buildings/building_in_construction.h"
 #include "settlement/buildings/plot.h"
 #include "settlement/housing/base.h"
@@ -20,7 +21,6 @@
 #include "settlement/workplaces/forge.h"
 #include "settlement/workplaces/mine.h"
 #include "settlement/workplaces/rubble.h"
-#include "world/effects/effects_and_popups_manager.h"
 #include "world/map/map_data.h"
 
 #include <algorithm>

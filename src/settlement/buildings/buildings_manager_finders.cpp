@@ -1,5 +1,6 @@
 // The registry's answers to "where?", and its count of the knife fighters wanted on the walls.
 
+#include "core/achievements/games_service_manager.h"
 #include "core/constants/layers.h"
 #include "core/util/list_tools.h"
 #include "core/util/reversed.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/collider.h"
 #include "population/jobs/sleep_location.h"
 #include "population/roster/citizen_manager.h"
-#include "run/achievements/games_service_manager.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/buildings/plot.h"
 #include "settlement/workplaces/farm.h"

@@ -2,7 +2,7 @@
 
 #include "core/goods/resource_struct.h"
 #include "engine/graphics/sprite.h"
-#include "world/lights/light_data.h"
+#include "feedback/lights/light_data.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "settlement/housing/base.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/constants/layers.h"
 #include "core/text/localisation_manager.h"
 #include "core/time/time_controller.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "run/achievements/games_service_manager.h"
 #include "settlement/buildings/building_details.h"
 
 namespace corvane {

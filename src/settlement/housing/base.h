@@ -1,7 +1,7 @@
 #pragma once
 
+#include "feedback/audio/audio_manager.h"
 #include "settlement/housing/dwelling.h"
-#include "world/audio/audio_manager.h"
 
 namespace corvane {
 

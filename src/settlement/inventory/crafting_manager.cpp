@@ -1,7 +1,7 @@
 #include "settlement/inventory/crafting_manager.h"
 
-#include "run/achievements/games_service_manager.h"
-#include "run/stats/stats_manager.h"
+#include "core/achievements/games_service_manager.h"
+#include "core/stats/stats_manager.h"
 #include "settlement/inventory/inventory_manager.h"
 
 namespace corvane {

@@ -1,12 +1,12 @@
 #include "settlement/workplaces/farm.h"
 
+#include "core/stats/stats_manager.h"
 #include "core/text/localisation_manager.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/roles/farmer.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/buildings/building_details.h"
 #include "settlement/inventory/inventory_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 #include "world/seasons/seasons_controller.h"
 #include "world/weather/weather_controller.h"
 

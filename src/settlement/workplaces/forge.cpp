@@ -1,12 +1,12 @@
 #include "settlement/workplaces/forge.h"
 
 #include "core/constants/global_variables.h"
+#include "core/stats/stats_manager.h"
 #include "core/text/localisation_manager.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/roles/blacksmith.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/buildings/building_details.h"
 #include "settlement/inventory/inventory_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/util/random_point_rect.h"
+#include "feedback/audio/audio_manager.h"
 #include "settlement/workplaces/workplace.h"
-#include "world/audio/audio_manager.h"
 
 namespace corvane {
 

@@ -1,10 +1,10 @@
 #include "settlement/workplaces/mine.h"
 
 #include "core/text/localisation_manager.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/roles/miner.h"
 #include "settlement/buildings/building_details.h"
 #include "settlement/inventory/inventory_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 
 namespace corvane {
 

@@ -6,11 +6,11 @@
 #include "defence/walls/wall.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/navigation/obstacle.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "population/roles/digger.h"
 #include "population/roster/citizen_manager.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/inventory/inventory_manager.h"
-#include "world/effects/effects_and_popups_manager.h"
 #include "world/map/map_data.h"
 
 namespace corvane {

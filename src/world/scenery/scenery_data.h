@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/gradient.h"
-#include "world/lights/light_data.h"
+#include "feedback/lights/light_data.h"
 #include "world/scenery/seasonal_art.h"
 
 #include <map>

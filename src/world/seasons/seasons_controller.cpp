@@ -1,10 +1,10 @@
 #include "world/seasons/seasons_controller.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/constants/global_variables.h"
 #include "core/text/localisation_manager.h"
 #include "core/text/notifications.h"
 #include "core/time/time_controller.h"
-#include "run/achievements/games_service_manager.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/workplaces/rubble.h"
 

@@ -4,8 +4,8 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/scene/collider.h"
+#include "feedback/lights/light_controller.h"
 #include "settlement/buildings/building.h"
-#include "world/lights/light_controller.h"
 #include "world/weather/weather_data.h"
 
 namespace corvane {

@@ -1,11 +1,11 @@
 #include "world/weather/weather_controller.h"
 
+#include "core/achievements/games_service_manager.h"
 #include "core/constants/global_variables.h"
 #include "core/text/localisation_manager.h"
 #include "core/text/notifications.h"
 #include "core/time/time_controller.h"
-#include "run/achievements/games_service_manager.h"
-#include "world/lights/light_controller.h"
+#include "feedback/lights/light_controller.h"
 #include "world/seasons/seasons_controller.h"
 #include "world/weather/lightning_controller.h"
 #include "world/weather/sky.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/audio/audio_manager.h"
+#include "feedback/audio/audio_manager.h"
 #include "world/weather/weather_event.h"
 
 namespace corvane {

@@ -1,7 +1,7 @@
 #include "../population_test.h"
+#include "core/achievements/achievements.h"
 #include "defence/zombies/zombie.h"
 #include "defence/zombies/zombie_manager.h"
-#include "run/achievements/achievements.h"
 
 namespace corvane::test {
 

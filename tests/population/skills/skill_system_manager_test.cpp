@@ -1,10 +1,10 @@
 #include "../population_test.h"
+#include "core/achievements/achievements.h"
 #include "core/text/localisation_manager.h"
 #include "engine/data/archive.h"
 #include "engine/graphics/sprite.h"
 #include "population/skills/skill_system_manager.h"
 #include "population/skills/skill_tree.h"
-#include "run/achievements/achievements.h"
 
 namespace corvane::test {
 

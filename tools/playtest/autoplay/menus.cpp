@@ -1,10 +1,10 @@
 #include "autoplay/menus.h"
 
 #include "autoplay/town.h"
+#include "core/stats/stats_manager.h"
 #include "defence/walls/wall.h"
 #include "population/newcomers/outsider_gather_area.h"
 #include "population/skills/skill_system_manager.h"
-#include "run/stats/stats_manager.h"
 #include "settlement/inventory/crafting_manager.h"
 #include "settlement/inventory/inventory_manager.h"
 #include "settlement/workplaces/forge.h"

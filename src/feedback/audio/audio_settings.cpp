@@ -1,0 +1,21 @@
+#include "feedback/audio/audio_settings.h"
+
+#include "engine/data/archive.h"
+
+namespace corvane {
+
+const AudioSettings& AudioSettings::Get()
+{
+    static const auto settings = engine::LoadData<AudioSettings>("audio.json");
+    return settings;
+}
+
+void AudioSettings::Properties(Archive& archive)
+{
+    archive("makeUpDecibels", makeUpDecibels);
+    archive("distanceRolloffCurve", distanceRolloffCurve);
+    archive("spatialBlendCurve", spatialBlendCurve);
+    archive.Require(distanceRolloffCurve.Evaluate(0) > 0, "distanceRolloffCurve", "must be heard from close by");
+}
+
+} // namespace corvane

@@ -1,0 +1,81 @@
+#include "feedback/effects/bars/progress_bar.h"
+
+#include "engine/data/archive.h"
+#include "feedback/effects/overlay.h"
+#include "population/jobs/job.h"
+
+namespace corvane {
+
+void ProgressBar::Style::Properties(Archive& archive)
+{
+    archive("fillColour", fillColour);
+    archive("size", size);
+    archive("height", height);
+    archive("lerpRate", lerpRate);
+    archive("fadeInCurve", fadeInCurve);
+    archive("fadeOutCurve", fadeOutCurve);
+    archive.Require(size > 0, "size", "must be above 0");
+    archive.Require(lerpRate.Evaluate(1) >= 1, "lerpRate", "must reach 1 by time 1");
+}
+
+Vec2 ProgressBar::Style::LargestSize() const
+{
+    return SpriteSlider::TrackSize() * size * Overlay::LargestScale() + Vec2(0, 2 * std::abs(height));
+}
+
+ProgressBar::ProgressBar(const Style& style) : slider(Add<SpriteSlider>(style.fillColour, style.lerpRate)), style(style)
+{
+    slider.position.y = style.height;
+    SetSliderOpacity(0);
+}
+
+Routine ProgressBar::FadeIn()
+{
+    return FadeAlong(&style.fadeInCurve, 1);
+}
+
+Routine ProgressBar::FadeOut()
+{
+    fadingOut = true;
+    // A bar that has hardly appeared must not flash up in order to go.
+    co_await FadeAlong(&style.fadeOutCurve, slider.GetOpacity());
+    Destroy();
+}
+
+Routine ProgressBar::FadeAlong(const Curve* curve, float ceiling)
+{
+    for (float fadeTime = 0; fadeTime < curve->Duration(); fadeTime += Time::Delta()) {
+        SetSliderOpacity(std::min(curve->Evaluate(fadeTime), ceiling));
+        co_await NextFrame();
+    }
+    SetSliderOpacity(std::min(curve->Evaluate(curve->Duration()), ceiling));
+}
+
+void ProgressBar::BeginFadeOut()
+{
+    fade.Stop();
+    fade = StartRoutine(FadeOut());
+}
+
+void ProgressBar::Follow(std::shared_ptr<const Job> job, Action onDestroy)
+{
+    linkedJob = std::move(job);
+    onDestroyCallback = std::move(onDestroy);
+}
+
+void ProgressBar::OnLateUpdate()
+{
+    slider.scale = Vec2(style.size * Overlay::Scale());
+    if (linkedJob && linkedJob->JobKilled && !fadingOut) {
+        StopAllRoutines();
+        BeginFadeOut();
+    }
+}
+
+void ProgressBar::OnDestroy()
+{
+    if (onDestroyCallback)
+        onDestroyCallback();
+}
+
+} // namespace corvane
