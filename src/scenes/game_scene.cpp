@@ -61,7 +61,11 @@ void AddRules(Node& root)
     root.Add<TimeController>();
     root.Add<GameDatabaseInterface>();
     root.Add<GameController>(map.gameView);
-    root.Add<GamesServiceManager>();
+    // A run begun by a build too old for the games service is kept from it.
+    root.Add<GamesServiceManager>().runFirstBuild = []() -> const std::string* {
+        const GameDatabaseInterface* saves = GameDatabaseInterface::Instance();
+        return saves ? &saves->GetInitialBuildNum() : nullptr;
+    };
     root.Add<StatsManager>();
 
     root.Add<EffectsAndPopupsManager>(map.gameView);

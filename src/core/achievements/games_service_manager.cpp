@@ -3,7 +3,6 @@
 #include "core/flow/scene_controller.h"
 #include "core/time/time_controller.h"
 #include "engine/data/games_service.h"
-#include "run/saves/game_database_interface.h"
 
 #include <charconv>
 
@@ -33,8 +32,8 @@ bool GamesServiceManager::IsSaveVersionInvalid() const
 {
     if (!SceneController::Instance()->IsGameScene())
         return false;
-    const GameDatabaseInterface* saves = GameDatabaseInterface::Instance();
-    return !saves || IsBuildTooOld(saves->GetInitialBuildNum());
+    const std::string* build = runFirstBuild ? runFirstBuild() : nullptr;
+    return !build || IsBuildTooOld(*build);
 }
 
 void GamesServiceManager::SubmitDaysScore(int days, bool checkSaveVersion)

@@ -23,6 +23,9 @@ public:
     void IncrementAchievement(Achievement achievement, float current, float goal, bool checkSaveVersion = false);
     void CheckDayAchievement(bool checkSaveVersion);
 
+    /// The build that began the present run, or null where there are no saves to ask. The game scene sets it.
+    std::function<const std::string*()> runFirstBuild;
+
 private:
     void OnStart() override;
     void Submit(std::string_view leaderboard, int score, bool checkSaveVersion);
