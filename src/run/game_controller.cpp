@@ -22,7 +22,7 @@ constexpr float DIFFICULTY_KEPT_ON_CONTINUE = 0.8f;
 
 } // namespace
 
-GameController::GameController(const Rect& gameViewBounds) : GameViewBounds(gameViewBounds)
+GameController::GameController(const Rect& gameViewBounds) : Singleton(gameViewBounds)
 {
     engine::Screen::SetTargetFrameRate(Config::TARGET_FRAMERATE);
     UnpauseGame(true);
@@ -116,13 +116,19 @@ void GameController::CreateTacticalPackage(const TacticalListing& tacticalListin
 {
     for (int i = 0; i < tacticalListing.noOfPeople; ++i)
         CitizenManager::Instance()->RecruitNewCitizen(1);
-    tacticalPackages.emplace_back(TacticalPackageArea::Instance()->CreateTacticalPackage(tacticalListing.resources));
+    KeepTacticalPackage(*TacticalPackageArea::Instance()->CreateTacticalPackage(tacticalListing.resources));
     GameDatabaseInterface::Instance()->SaveGame();
 }
 
 void GameController::LoadTacticalPackage(const ResourceStruct& resources, Vec2 pos, float zRot)
 {
-    tacticalPackages.emplace_back(TacticalPackageArea::Instance()->LoadTacticalPackage(resources, pos, zRot));
+    KeepTacticalPackage(*TacticalPackageArea::Instance()->LoadTacticalPackage(resources, pos, zRot));
+}
+
+void GameController::KeepTacticalPackage(TacticalPackage& package)
+{
+    tacticalPackages.emplace_back(&package);
+    package.killed.Add(this, &GameController::RemoveTacticalPackage);
 }
 
 void GameController::RemoveTacticalPackage(TacticalPackage* package)

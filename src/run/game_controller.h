@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/constants/global_variables.h"
+#include "core/flow/run_state.h"
 #include "core/singleton.h"
 
 #include <vector>
@@ -13,7 +13,7 @@ struct ResourceStruct;
 struct TacticalListing;
 
 /// The state of the run as a whole: running, paused or over; its speed and difficulty; the crates lying about.
-class GameController : public Singleton<GameController> {
+class GameController : public Singleton<GameController, RunState> {
 public:
     explicit GameController(const Rect& gameViewBounds);
 
@@ -26,8 +26,7 @@ public:
     void StopFastForward() { SetSpeed(1); }
     void ToggleFastForward();
 
-    /// Ends the run and saves, unless it is over already.
-    void GameOver();
+    void GameOver() override;
     /// Takes an ended run on to the next morning, at a lower difficulty and with food in store.
     void ContinueAfterBreach();
     /// Deletes the slot and leaves for the tutorial. False if the slot could not be deleted.
@@ -47,39 +46,12 @@ public:
 
     void OnEasterEggFound();
 
-    template <class Owner, class Listener>
-    void AddTimeScaleListener(Owner* owner, Listener listener, bool executeImmediately = false)
-    {
-        onTimeScaleChange.Add(owner, listener, executeImmediately, Time::Scale(), false);
-    }
-    /// The immediate call is only made if the run is over.
-    template <class Owner, class Listener>
-    void AddGameOverListener(Owner* owner, Listener listener, bool executeImmediately = false)
-    {
-        onGameOver.Add(owner, listener, executeImmediately && IsGameOver);
-    }
-    void RemoveGameOverListener(const Node* owner) { onGameOver.Remove(owner); }
-    template <class Owner, class Listener>
-    void AddContinueListener(Owner* owner, Listener listener)
-    {
-        onContinue.Add(owner, listener);
-    }
-
-    /// The extent of the world.
-    Rect GameViewBounds;
     bool IsGamePaused = false;
-    bool IsGameOver = false;
-    /// Sizes the nights. It rises by one each morning.
-    int Difficulty = GlobalVariables::STARTING_DIFFICULTY;
 
     /// Disabled during a pause. Without an interface there are none.
     Ref<TouchButton> toggleFastForwardButton;
     Ref<TouchButton> holdFastForwardButton;
 
-    /// Gives the new time scale, and whether it was set by a load, which it never is.
-    Event<float, bool> onTimeScaleChange;
-    Event<> onGameOver;
-    Event<> onContinue;
     /// Asks the screen to show a caption and a picture, with the caption's colour and the picture's pivot.
     Event<const std::string&, Sprite, Colour, Vec2> pictureFound;
 
@@ -87,6 +59,7 @@ private:
     void OnStart() override;
     void SetPaused(bool paused, bool backEndOnly);
     void SetSpeed(float timeScale);
+    void KeepTacticalPackage(TacticalPackage& package);
 
     std::vector<Ref<TacticalPackage>> tacticalPackages;
     bool wasKeptFromLeaving = false;

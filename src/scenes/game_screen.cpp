@@ -217,7 +217,7 @@ void ConnectDefence(const GameScreen& screen)
 
 void BuildGameScreen(Node& root)
 {
-    root.Add<HiddenFind>();
+    root.Add<HiddenFind>().found.Add(GameController::Instance(), &GameController::OnEasterEggFound);
     auto& canvas = root.Add<engine::Canvas>();
     const GameScreen screen{canvas.Add<SafeAreaFitter>().Add<GameUIController>()};
     canvas.AddNamed<SceneLoadingScreenController>("loadingScreen");

@@ -8,7 +8,6 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "feedback/audio/audio_manager.h"
 #include "feedback/effects/effects_and_popups_manager.h"
-#include "run/game_controller.h"
 #include "settlement/inventory/inventory_manager.h"
 
 namespace corvane {
@@ -113,7 +112,7 @@ ResourceStruct TacticalPackage::TakeWhatFits()
 
 void TacticalPackage::KillPackage()
 {
-    GameController::Instance()->RemoveTacticalPackage(this);
+    killed.Raise(this);
     Destroy();
 }
 

@@ -28,11 +28,13 @@ public:
     /// Moves into the stock whatever fits. Once emptied it shrinks away, and ignores takes and taps meanwhile.
     void ReleaseResources();
     const ResourceStruct& GetResources() const { return packageResources; }
+    /// Raises `killed`, then destroys it.
     void KillPackage();
     /// Tilts it, each time the other way.
     void DoRandomRotate();
 
     Event<> menuClosed;
+    Event<TacticalPackage*> killed;
 
 private:
     ResourceStruct TakeWhatFits();

@@ -1,5 +1,6 @@
 #include "defence/walls/wall.h"
 
+#include "core/flow/run_state.h"
 #include "core/stats/stats_manager.h"
 #include "core/text/localisation_manager.h"
 #include "core/touch/world_button.h"
@@ -9,7 +10,6 @@
 #include "feedback/effects/effects_and_popups_manager.h"
 #include "population/roles/worker.h"
 #include "population/roster/citizen_manager.h"
-#include "run/game_controller.h"
 #include "settlement/buildings/buildings_manager.h"
 #include "settlement/inventory/inventory_manager.h"
 
@@ -49,7 +49,7 @@ Wall::Wall(WallLocation location, std::string_view className)
 
 void Wall::OnStart()
 {
-    GameController::Instance()->AddContinueListener(this, &Wall::SetMaxHealth);
+    RunState::Current()->AddContinueListener(this, &Wall::SetMaxHealth);
     touchButton.SetInteractable(false);
     if (wallLocation == WallLocation::LEFT)
         level = std::max(level, 1);
@@ -129,7 +129,7 @@ void Wall::DamageWall(int damage)
     SetCurrentHealth(currentHealth - damage);
     if (currentHealth <= 0) {
         DestroyWall();
-        GameController::Instance()->GameOver();
+        RunState::Current()->GameOver();
         return;
     }
     CitizenManager::Instance()->AlertWorkersOfWallDamage();

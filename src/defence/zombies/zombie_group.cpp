@@ -1,10 +1,10 @@
 #include "defence/zombies/zombie_group.h"
 
+#include "core/flow/run_state.h"
 #include "core/util/reversed.h"
 #include "defence/records/zombie_model.h"
 #include "defence/zombies/big_zombie.h"
 #include "defence/zombies/zombie_manager.h"
-#include "run/game_controller.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ Zombie& ZombieGroup::SpawnPoolZombie(bool bigZombie)
 {
     const Vec2 firstTarget = zombieGroupBounds.GetRandPoint(0);
     const Vec2 farOut = zombieGroupBounds.GetRandPoint(0) * SPAWN_DISTANCE_FACTOR;
-    Zombie& zombie = MakeZombie(GameController::Instance()->GameViewBounds.ClosestPoint(farOut), bigZombie);
+    Zombie& zombie = MakeZombie(RunState::Current()->GameViewBounds.ClosestPoint(farOut), bigZombie);
     zombie.SpawnInPool(this, firstTarget);
     return zombie;
 }

@@ -1,11 +1,11 @@
 #include "feedback/audio/audio_manager.h"
 
+#include "core/flow/run_state.h"
 #include "core/flow/scene_controller.h"
 #include "core/time/time_controller.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/data/preferences.h"
 #include "feedback/audio/audio_settings.h"
-#include "run/game_controller.h"
 
 #include <algorithm>
 
@@ -90,8 +90,8 @@ AudioManager::AudioManager(engine::AudioOutput output)
 void AudioManager::OnStart()
 {
     Log::Info("AudioManager started...");
-    if (GameController* game = GameController::Instance())
-        game->AddTimeScaleListener(this, &AudioManager::UpdateSoundSpeeds, true);
+    if (RunState* run = RunState::Current())
+        run->AddTimeScaleListener(this, &AudioManager::UpdateSoundSpeeds, true);
 }
 
 void AudioManager::OnSceneLoaded()

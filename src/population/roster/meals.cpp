@@ -1,5 +1,6 @@
 #include "population/roster/meals.h"
 
+#include "core/flow/run_state.h"
 #include "core/stats/stats_manager.h"
 #include "core/text/localisation_manager.h"
 #include "core/text/notifications.h"
@@ -8,7 +9,6 @@
 #include "population/citizens/citizen.h"
 #include "population/roster/citizen_manager.h"
 #include "population/roster/population_data.h"
-#include "run/game_controller.h"
 #include "settlement/inventory/inventory_manager.h"
 
 namespace corvane {
@@ -140,7 +140,7 @@ bool Meals::StarveSomeone()
 void Meals::GameOverByStarvation()
 {
     DiedByStarvation = true;
-    GameController::Instance()->GameOver();
+    RunState::Current()->GameOver();
 }
 
 } // namespace corvane

@@ -3,7 +3,6 @@
 #include "core/constants/layers.h"
 #include "core/touch/world_button.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "run/game_controller.h"
 #include "world/map/map_data.h"
 
 namespace corvane {
@@ -19,8 +18,8 @@ HiddenFind::HiddenFind()
 {
     position = MapData::Get().hiddenFind;
     Add<engine::SpriteRenderer>(Sprite::Named("props/buried_tin"), Layer::GROUND_CHARACTERS);
-    AddNamed<WorldButton>("hiddenFindButton", Rect::Around({}, TOUCH_SIZE)).onPress.Add(this, [] {
-        GameController::Instance()->OnEasterEggFound();
+    AddNamed<WorldButton>("hiddenFindButton", Rect::Around({}, TOUCH_SIZE)).onPress.Add(this, [this] {
+        found.Raise();
     });
 }
 

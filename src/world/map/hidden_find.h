@@ -8,6 +8,8 @@ namespace corvane {
 class HiddenFind : public Node {
 public:
     HiddenFind();
+
+    Event<> found;
 };
 
 } // namespace corvane
