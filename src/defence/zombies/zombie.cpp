@@ -1,6 +1,7 @@
 #include "defence/zombies/zombie.h"
 
 #include "core/achievements/games_service_manager.h"
+#include "core/flow/run_state.h"
 #include "core/stats/stats_manager.h"
 #include "core/util/animation.h"
 #include "defence/walls/wall.h"
@@ -10,7 +11,6 @@
 #include "feedback/effects/effects_and_popups_manager.h"
 #include "population/roster/citizen_manager.h"
 #include "population/skills/skill_system_manager.h"
-#include "run/game_controller.h"
 #include "settlement/buildings/buildings_manager.h"
 
 namespace corvane {
@@ -52,7 +52,7 @@ Zombie::Zombie(const Breed& breed) : breed(breed), figure(Add<ZombieFigure>(bree
 
 void Zombie::OnStart()
 {
-    GameController::Instance()->AddGameOverListener(this, &Zombie::OnGameOver, true);
+    RunState::Current()->AddGameOverListener(this, &Zombie::OnGameOver, true);
 }
 
 void Zombie::OnGameOver()
@@ -100,7 +100,7 @@ void Zombie::Load(ZombieGroup* newGroup, float storedHealth, ZombieTask zombieTa
     initialPos = initialZombiePosition;
     health = storedHealth;
     currentTask = zombieTask;
-    if (GameController::Instance()->IsGameOver)
+    if (RunState::Current()->IsGameOver)
         return;
 
     loadingAtWallZombie = currentTask == ZombieTask::DAMAGING_WALL;
@@ -202,7 +202,8 @@ bool Zombie::Alert()
 
     if (!std::exchange(alerted, true) && group)
         group->OnZombieAlerted();
-    EffectsAndPopupsManager::Instance()->DrawZombieAlertPopup(*this);
+    // The chest is halfway up, whatever the breed.
+    EffectsAndPopupsManager::Instance()->DrawZombieAlertPopup(*this, 2 * (GetChestPosition().y - position.y));
     GoForWall(*wall, attacksWhereItStands ? position : attackPos);
     CitizenManager::Instance()->AlertSnipers(true);
     return true;

@@ -1,5 +1,6 @@
 #include "defence/zombies/zombie_manager.h"
 
+#include "core/flow/run_state.h"
 #include "core/time/time_controller.h"
 #include "core/util/list_tools.h"
 #include "core/util/reversed.h"
@@ -7,7 +8,7 @@
 #include "defence/zombies/zombie.h"
 #include "defence/zombies/zombie_group.h"
 #include "engine/input/input.h"
-#include "run/game_controller.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 #include "settlement/buildings/buildings_manager.h"
 
 #include <algorithm>
@@ -64,7 +65,9 @@ bool ZombieManager::IsPastRetreat()
 void ZombieManager::OnStart()
 {
     TimeController::Instance()->AddHourlyListener(this, &ZombieManager::HourlyZombieManagerFunction);
-    GameController::Instance()->AddContinueListener(this, &ZombieManager::KillAllZombies);
+    RunState::Current()->AddContinueListener(this, &ZombieManager::KillAllZombies);
+    if (EffectsAndPopupsManager* effects = EffectsAndPopupsManager::Instance())
+        effects->noiseReached.Add(this, &ZombieManager::AlertZombiesWithin);
 }
 
 void ZombieManager::OnUpdate()
@@ -92,14 +95,14 @@ void ZombieManager::RunHordeNightHour(int hour)
     if (hour != HORDE_HOUR)
         return;
     SetHordeWarning(true);
-    SpawnNewHorde(GameController::Instance()->Difficulty);
+    SpawnNewHorde(RunState::Current()->Difficulty);
 }
 
 void ZombieManager::RunOrdinaryNightHour(int hour)
 {
     if (hour == GlobalVariables::NIGHT_HOUR)
         CreateZombieGroups();
-    SpawnPoolZombies(GameController::Instance()->Difficulty);
+    SpawnPoolZombies(RunState::Current()->Difficulty);
 }
 
 void ZombieManager::EndHordeNight()
@@ -281,6 +284,20 @@ Zombie* ZombieManager::GetRandomZombie() const
 void ZombieManager::AlertRandomZombie()
 {
     if (Zombie* zombie = GetRandomZombie())
+        zombie->Alert();
+}
+
+void ZombieManager::AlertZombiesWithin(Vec2 centre, float radius)
+{
+    std::vector<Zombie*> inReach;
+    for (const ZombieGroup* group : zombieGroups) {
+        if (group->IsWhollyAlerted())
+            continue;
+        for (Zombie* zombie : group->GetZombies())
+            if (!zombie->GetAlerted() && glm::distance(zombie->position, centre) <= radius)
+                inReach.push_back(zombie);
+    }
+    for (Zombie* zombie : inReach)
         zombie->Alert();
 }
 

@@ -76,6 +76,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    /// Alerts every zombie that a noise has reached.
+    void AlertZombiesWithin(Vec2 centre, float radius);
     void RunHordeNightHour(int hour);
     void RunOrdinaryNightHour(int hour);
     void EndHordeNight();

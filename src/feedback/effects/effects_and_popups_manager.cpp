@@ -1,7 +1,6 @@
 #include "feedback/effects/effects_and_popups_manager.h"
 
 #include "core/goods/resource_struct.h"
-#include "defence/zombies/zombie.h"
 #include "engine/data/archive.h"
 #include "feedback/effects/bars/build_progress_bar.h"
 #include "feedback/effects/bars/job_progress_slider.h"
@@ -51,7 +50,7 @@ Effect& EffectsAndPopupsManager::Place(Vec2 pos, Args&&... args)
 }
 
 void EffectsAndPopupsManager::DrawJobProgressBar(Vec2 pos, int milliseconds, int divisions,
-                                                 std::shared_ptr<const Job> linkedJob, int initialTimeThroughSlider)
+                                                 JobKilledCheck linkedJobKilled, int initialTimeThroughSlider)
 {
     if (milliseconds == 0)
         return;
@@ -70,7 +69,7 @@ void EffectsAndPopupsManager::DrawJobProgressBar(Vec2 pos, int milliseconds, int
     jobBarsInUse.insert({pos, {asked, level}});
     Place<JobProgressSlider>(pos, EffectsData::Get().jobBar)
         .InitialiseSlider(milliseconds, divisions, initialTimeThroughSlider,
-                          std::bind_front(&EffectsAndPopupsManager::RemoveSlider, this), std::move(linkedJob));
+                          std::bind_front(&EffectsAndPopupsManager::RemoveSlider, this), std::move(linkedJobKilled));
 }
 
 void EffectsAndPopupsManager::DrawBuildProgressBar(Vec2 pos, int milliseconds, int divisions,
@@ -130,10 +129,8 @@ void EffectsAndPopupsManager::DrawResourcePopups(Vec2 pos, const ResourceStruct&
         }
 }
 
-void EffectsAndPopupsManager::DrawZombieAlertPopup(Zombie& zombie)
+void EffectsAndPopupsManager::DrawZombieAlertPopup(Node& zombie, float headHeight)
 {
-    // The chest is halfway up, whatever the breed.
-    const float headHeight = 2 * (zombie.GetChestPosition().y - zombie.position.y);
     zombie.Add<ZombieAlertPopup>(EffectsData::Get().zombieAlert, headHeight);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/goods/resource.h"
 #include "core/singleton.h"
+#include "feedback/effects/bars/progress_bar.h"
 #include "feedback/effects/noise_radius.h"
 #include "feedback/effects/popups/text_popup.h"
 
@@ -10,9 +11,7 @@
 
 namespace corvane {
 
-class Job;
 class JobProgressSlider;
-class Zombie;
 struct ResourceStruct;
 
 struct TextPopupOptions {
@@ -42,7 +41,7 @@ public:
 
     /// The bar stays inside the game view, stacks on others in its place, and fades early if the job is killed.
     /// `initialTimeThroughSlider` is the milliseconds that have passed already.
-    void DrawJobProgressBar(Vec2 pos, int milliseconds, int divisions, std::shared_ptr<const Job> linkedJob = {},
+    void DrawJobProgressBar(Vec2 pos, int milliseconds, int divisions, JobKilledCheck linkedJobKilled = {},
                             int initialTimeThroughSlider = 0);
     void DrawBuildProgressBar(Vec2 pos, int milliseconds, int divisions, int initialTimeThroughSlider = 0);
     /// Frees the bar's place for the next one.
@@ -52,7 +51,8 @@ public:
     void DrawCriticalValuePopup(Vec2 pos, int amount);
     void DrawResourcePopup(Vec2 pos, int amount, Resource resourceType, bool useRandomXPos = false);
     void DrawResourcePopups(Vec2 pos, const ResourceStruct& resourceAmounts);
-    void DrawZombieAlertPopup(Zombie& zombie);
+    /// The marker becomes the zombie's child, `headHeight` world units above its feet.
+    void DrawZombieAlertPopup(Node& zombie, float headHeight);
     /// Null for an empty text. Keep it in a Ref.
     TextPopup* DrawTextPopup(Vec2 pos, const std::string& text, TextPopupOptions options = {});
 
@@ -61,6 +61,9 @@ public:
     /// A building's fire, taken up at the point from which it has so many seconds left to burn.
     /// It goes by itself, so keep it in a Ref.
     Node& CreateFireEffect(Vec2 pos, float destroyAfterSeconds);
+
+    /// Raised a few times in the life of a noise that alerts, with its centre and how far its first ring has come.
+    Event<Vec2, float> noiseReached;
 
 private:
     template <class Effect, class... Args>

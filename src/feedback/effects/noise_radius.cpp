@@ -1,11 +1,9 @@
 #include "feedback/effects/noise_radius.h"
 
 #include "core/constants/layers.h"
-#include "defence/zombies/zombie.h"
-#include "defence/zombies/zombie_group.h"
-#include "defence/zombies/zombie_manager.h"
 #include "engine/data/archive.h"
 #include "engine/graphics/line_renderer.h"
+#include "feedback/effects/effects_and_popups_manager.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -86,32 +84,14 @@ void NoiseRadius::OnFixedUpdate()
 {
     if (!willAlertZombies || Time::Now() <= nextColliderCheck)
         return;
-    AlertZombiesInReach();
+    if (EffectsAndPopupsManager* effects = EffectsAndPopupsManager::Instance())
+        effects->noiseReached.Raise(WorldPosition(), colliderRadius);
     ScheduleCheck();
 }
 
 void NoiseRadius::ScheduleCheck()
 {
     nextColliderCheck = Time::Now() + style.duration / static_cast<float>(style.distanceChecks);
-}
-
-void NoiseRadius::AlertZombiesInReach() const
-{
-    const ZombieManager* manager = ZombieManager::Instance();
-    if (!manager)
-        return;
-
-    const Vec2 centre = WorldPosition();
-    std::vector<Zombie*> inReach;
-    for (const ZombieGroup* group : manager->GetZombieGroups()) {
-        if (group->IsWhollyAlerted())
-            continue;
-        for (Zombie* zombie : group->GetZombies())
-            if (!zombie->GetAlerted() && glm::distance(zombie->position, centre) <= colliderRadius)
-                inReach.push_back(zombie);
-    }
-    for (Zombie* zombie : inReach)
-        zombie->Alert();
 }
 
 } // namespace corvane

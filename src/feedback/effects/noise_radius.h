@@ -25,8 +25,8 @@ struct NoiseStyle {
     float noiseAmount = 0.002f;
 };
 
-/// The sound of a blow or a shot, drawn as rings. It alerts the zombies that its first ring reaches, and destroys
-/// itself after its last.
+/// The sound of a blow or a shot, drawn as rings. One that alerts tells, through
+/// `EffectsAndPopupsManager::noiseReached`, how far its first ring has come, and it destroys itself after its last.
 class NoiseRadius : public Node {
 public:
     /// The style must outlive the noise.
@@ -38,7 +38,6 @@ public:
 private:
     void OnFixedUpdate() override;
     Routine RadiusAnimation(int circle);
-    void AlertZombiesInReach() const;
     void ScheduleCheck();
 
     const NoiseStyle& style;

@@ -74,15 +74,20 @@ void Job::DrawProgressBar(Vec2 at)
     EffectsAndPopupsManager& effects = *EffectsAndPopupsManager::Instance();
     if (!doProgressBarAcrossAllSteps) {
         const int length = GetCurrentStepTime();
-        effects.DrawJobProgressBar(at, length, length / MILLISECONDS_PER_DIVISION, shared_from_this());
+        effects.DrawJobProgressBar(at, length, length / MILLISECONDS_PER_DIVISION, KilledCheck());
     } else if (std::exchange(needStartProgressBarAcrossAllSteps, false)) {
         const int steps = static_cast<int>(jobSteps.size());
         int length = 0;
         for (const JobStep& step : jobSteps)
             length += step.milliseconds;
         const int elapsed = static_cast<int>(static_cast<double>(length) * CurrentStep / steps);
-        effects.DrawJobProgressBar(at, length, DIVISIONS_PER_STEP_OF_A_TRIP * steps, shared_from_this(), elapsed);
+        effects.DrawJobProgressBar(at, length, DIVISIONS_PER_STEP_OF_A_TRIP * steps, KilledCheck(), elapsed);
     }
+}
+
+std::function<bool()> Job::KilledCheck()
+{
+    return [job = shared_from_this()] { return job->JobKilled; };
 }
 
 void Job::FinishStep(int finishedStep, Citizen& citizen)

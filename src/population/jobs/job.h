@@ -60,6 +60,9 @@ public:
 
 private:
     void DrawProgressBar(Vec2 at);
+    /// What a bar asks of the job. It holds on to the job, so that the bar still sees it killed once its citizen has
+    /// let go of it.
+    std::function<bool()> KilledCheck();
     void BeginNextPass();
 
     Ref<JobLocation> location;

@@ -6,7 +6,6 @@
 #include "feedback/effects/bars/progress_slider.h"
 #include "feedback/effects/effects_data.h"
 #include "feedback/effects/popups/resource_popup.h"
-#include "population/jobs/job.h"
 #include "support/stage_test.h"
 
 namespace corvane::test {
@@ -33,8 +32,6 @@ struct Effects : StageTest {
             heights.push_back(std::round(bar->position.y * 100));
         return heights;
     }
-
-    static std::shared_ptr<Job> MakeJob() { return std::make_shared<Job>(nullptr, JobSteps(1), nullptr, false); }
 
     EffectsAndPopupsManager& effects = Scene().Add<EffectsAndPopupsManager>(GAME_VIEW);
 };
@@ -78,14 +75,15 @@ TEST_F(Effects, ABarFillsInStepsFromWhereItIsTakenUpAndGoesOnTime)
 
 TEST_F(Effects, JobBarsStackAndAKilledJobFreesItsPlace)
 {
-    const auto job = MakeJob();
-    for (const auto& linked : {MakeJob(), job, {}})
+    bool killed = false;
+    const JobKilledCheck ongoing = [] { return false; };
+    for (const JobKilledCheck& linked : {ongoing, JobKilledCheck([&killed] { return killed; }), JobKilledCheck()})
         effects.DrawJobProgressBar({1, 1}, 60000, 60, linked);
     EXPECT_THAT(JobBarHeights(), ElementsAre(100, 101, 102));
 
     RunFor(1.5f);
     const SpriteSlider& slider = All<JobProgressSlider>()[1]->slider;
-    job->JobKilled = true;
+    killed = true;
     RunFrames(1);
     const float shareWhenKilled = slider.Share();
     RunFrames(6);

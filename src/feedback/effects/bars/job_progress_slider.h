@@ -13,9 +13,9 @@ public:
 
     /// `milliseconds` must not be 0. The action and the job may be empty.
     void InitialiseSlider(int milliseconds, int divisions, int initialTimeThroughSlider, OnDestroyAction onDestroy,
-                          std::shared_ptr<const Job> job)
+                          JobKilledCheck jobKilled)
     {
-        Follow(std::move(job), onDestroy ? std::bind_front(std::move(onDestroy), std::cref(*this)) : Action());
+        Follow(std::move(jobKilled), onDestroy ? std::bind_front(std::move(onDestroy), std::cref(*this)) : Action());
         Begin(milliseconds, divisions, initialTimeThroughSlider);
     }
 };

@@ -2,7 +2,6 @@
 
 #include "engine/data/archive.h"
 #include "feedback/effects/overlay.h"
-#include "population/jobs/job.h"
 
 namespace corvane {
 
@@ -57,16 +56,16 @@ void ProgressBar::BeginFadeOut()
     fade = StartRoutine(FadeOut());
 }
 
-void ProgressBar::Follow(std::shared_ptr<const Job> job, Action onDestroy)
+void ProgressBar::Follow(JobKilledCheck jobKilled, Action onDestroy)
 {
-    linkedJob = std::move(job);
+    linkedJobKilled = std::move(jobKilled);
     onDestroyCallback = std::move(onDestroy);
 }
 
 void ProgressBar::OnLateUpdate()
 {
     slider.scale = Vec2(style.size * Overlay::Scale());
-    if (linkedJob && linkedJob->JobKilled && !fadingOut) {
+    if (linkedJobKilled && linkedJobKilled() && !fadingOut) {
         StopAllRoutines();
         BeginFadeOut();
     }

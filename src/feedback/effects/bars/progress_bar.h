@@ -4,7 +4,8 @@
 
 namespace corvane {
 
-class Job;
+/// Tells whether the work under a bar was given up. It holds on to whatever it asks, so that stays as long as the bar.
+using JobKilledCheck = std::function<bool()>;
 
 /// What all bars over timed work share: they fade in, and fade out to remove themselves, in game time.
 class ProgressBar : public Node {
@@ -38,8 +39,8 @@ protected:
 
     void BeginFadeIn() { fade = StartRoutine(FadeIn()); }
     void BeginFadeOut();
-    /// The bar fades out as soon as `job`, if there is one, is killed. `onDestroy` runs however the bar ends.
-    void Follow(std::shared_ptr<const Job> job, Action onDestroy);
+    /// The bar fades out as soon as `jobKilled`, if there is one, says so. `onDestroy` runs however the bar ends.
+    void Follow(JobKilledCheck jobKilled, Action onDestroy);
 
     const Style& style;
 
@@ -48,7 +49,7 @@ private:
     void OnDestroy() override;
     Routine FadeAlong(const Curve* curve, float ceiling);
 
-    std::shared_ptr<const Job> linkedJob;
+    JobKilledCheck linkedJobKilled;
     Action onDestroyCallback;
     RoutineHandle fade;
     bool fadingOut = false;

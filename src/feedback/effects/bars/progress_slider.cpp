@@ -3,10 +3,10 @@
 namespace corvane {
 
 void ProgressSlider::InitialiseSlider(float milliseconds, int divisions, OnDestroyAction onDestroy,
-                                      std::shared_ptr<const Job> job)
+                                      JobKilledCheck jobKilled)
 {
     BeginFadeIn();
-    Follow(std::move(job), onDestroy ? std::bind_front(std::move(onDestroy), std::cref(*this)) : Action());
+    Follow(std::move(jobKilled), onDestroy ? std::bind_front(std::move(onDestroy), std::cref(*this)) : Action());
     divisions = std::max(divisions, 1);
     const float divisionLength = milliseconds / static_cast<float>(divisions);
     slider.SetMaxValue(milliseconds - divisionLength);

@@ -12,7 +12,7 @@ public:
     explicit ProgressSlider(const Style& style) : ProgressBar(style) {}
 
     /// The action and the job may be empty.
-    void InitialiseSlider(float milliseconds, int divisions, OnDestroyAction onDestroy, std::shared_ptr<const Job> job);
+    void InitialiseSlider(float milliseconds, int divisions, OnDestroyAction onDestroy, JobKilledCheck jobKilled);
 
 private:
     Routine IncrementSlider(int divisions, float divisionLength);
