@@ -5,6 +5,8 @@
 function(corvane_layer name)
     cmake_parse_arguments(LAYER "" "" "FOLDERS;USES" ${ARGN})
     set(view ${PROJECT_BINARY_DIR}/layers/${name})
+    # Made anew at each configure, so that a folder that has left the layer leaves its view too.
+    file(REMOVE_RECURSE ${view})
     file(MAKE_DIRECTORY ${view})
 
     add_library(corvane_${name} STATIC)
