@@ -25,6 +25,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+/// A pool of one zombie, wandering at the middle of the world.
+ZombieGroupModel Pool(ZombieModel zombie)
+{
+    return {.zombies = {zombie}, .areaWidth = 0.5f, .areaHeight = 0.5f};
+}
+
 struct Saves : SettlementTest {
     static Database Open() { return Database(Database::defaultConfiguration); }
     static std::optional<SaveFileModel> Stored(const std::string& key = "save1")
@@ -375,6 +381,12 @@ TEST_F(Saves, ValuesThatPlayCannotMakeAreRefusedAndTheSlotKept)
         {[](SaveFileModel& s) { s.timeModel.timePassedThisHour = 1e6f; }, "is no time within an hour"},
         {[](SaveFileModel& s) { s.outsiderGatherAreaModel.probability = 2; }, "must be from 0 to 1"},
         {[](SaveFileModel& s) { s.skillSystemManagerModel.skillPoints = -1; }, "must not be negative"},
+        {[](SaveFileModel& s) { s.zombieManagerModel.zombieGroups = {Pool({.health = 11})}; },
+         "is no health of a living zombie"},
+        {[](SaveFileModel& s) { s.zombieManagerModel.zombieGroups = {Pool({.health = 5, .wallID = 2})}; },
+         "wallID must be 0"},
+        {[](SaveFileModel& s) { s.zombieManagerModel.zombieGroups = {{.areaX = 1e6f, .areaWidth = 1}}; },
+         "areaX is no place in the world"},
     };
     const SaveFileModel stored = Saved();
     ASSERT_EQ(stored.buildingsManagerModel.walls.at(0).level, 1);

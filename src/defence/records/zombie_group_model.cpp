@@ -5,6 +5,7 @@
 #include "defence/zombies/zombie_group.h"
 #include "defence/zombies/zombie_manager.h"
 #include "engine/data/archive.h"
+#include "population/records/record_limits.h"
 
 namespace corvane {
 
@@ -21,12 +22,13 @@ void ZombieGroupModel::Properties(Archive& archive)
 {
     archive("horde", horde);
     archive.List("zombies", zombies, MostZombies());
-    archive("areaX", areaX);
-    archive("areaY", areaY);
-    archive("areaWidth", areaWidth);
-    archive("areaHeight", areaHeight);
-    archive.Require(areaWidth >= 0, "areaWidth", "must not be negative");
-    archive.Require(areaHeight >= 0, "areaHeight", "must not be negative");
+    RecordLimits::Coordinate(archive, "areaX", areaX);
+    RecordLimits::Coordinate(archive, "areaY", areaY);
+    for (const auto& [property, size] : {std::pair{"areaWidth", &areaWidth}, {"areaHeight", &areaHeight}}) {
+        archive(property, *size);
+        archive.Require(*size >= 0 && *size <= 2 * RecordLimits::FARTHEST, property,
+                        "is no size of a place in the world");
+    }
 }
 
 void ZombieGroupModel::Save(const ZombieGroup& group)

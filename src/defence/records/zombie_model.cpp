@@ -19,7 +19,9 @@ void ZombieModel::Properties(Archive& archive)
     RecordLimits::Coordinate(archive, "initYPos", initYPos);
     archive("alerted", alerted);
     archive("isBigZombie", isBigZombie);
-    archive.Require(health > 0, "health", "must be above 0");
+    archive.Require(health > 0 && health <= Zombie::FullHealth(isBigZombie), "health",
+                    "is no health of a living zombie of its kind");
+    archive.Require(wallID == 0, "wallID", "must be 0: a zombie looks for its wall afresh");
     archive.Require(zombieTask >= ZombieTask::WANDERING && zombieTask <= ZombieTask::DAMAGING_WALL, "zombieTask",
                     "is no task of a zombie");
 }

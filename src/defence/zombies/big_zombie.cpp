@@ -5,7 +5,7 @@
 namespace corvane {
 
 const Zombie::Breed BigZombie::BIG = {.isBig = true,
-                                      .health = 100,
+                                      .health = FULL_HEALTH,
                                       .wallDmgPerSecond = 2,
                                       .wanderSpeed = GlobalVariables::BIG_ZOMBIE_MOVE_SPEED,
                                       .aggravatedSpeed = GlobalVariables::BIG_ZOMBIE_AGGREVATED_MOVE_SPEED,

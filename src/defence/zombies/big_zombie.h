@@ -9,6 +9,8 @@ class BigZombie : public Zombie {
 public:
     BigZombie();
 
+    static constexpr float FULL_HEALTH = 100;
+
 private:
     static const Breed BIG;
 };

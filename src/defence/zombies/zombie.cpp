@@ -5,6 +5,7 @@
 #include "core/stats/stats_manager.h"
 #include "core/util/animation.h"
 #include "defence/walls/wall.h"
+#include "defence/zombies/big_zombie.h"
 #include "defence/zombies/zombie_figure.h"
 #include "defence/zombies/zombie_group.h"
 #include "defence/zombies/zombie_manager.h"
@@ -47,6 +48,11 @@ const Zombie::Breed Zombie::SMALL = {.isBig = false,
                                      .chestHeight = 0.035f};
 
 Zombie::Zombie() : Zombie(SMALL) {}
+
+float Zombie::FullHealth(bool isBig)
+{
+    return isBig ? BigZombie::FULL_HEALTH : SMALL.health;
+}
 
 Zombie::Zombie(const Breed& breed) : breed(breed), figure(Add<ZombieFigure>(breed.isBig)), health(breed.health) {}
 

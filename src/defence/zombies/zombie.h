@@ -17,6 +17,9 @@ class Zombie : public Node {
 public:
     Zombie();
 
+    /// The health of a zombie of that kind that has not been hurt.
+    static float FullHealth(bool isBig);
+
     void SpawnInPool(ZombieGroup* group, Vec2 initialWanderPos);
     void SpawnInHorde(ZombieGroup* group, Vec2 movementDirVector);
     // One of these two comes before Load.
