@@ -381,12 +381,19 @@ TEST_F(Saves, ValuesThatPlayCannotMakeAreRefusedAndTheSlotKept)
         {[](SaveFileModel& s) { s.timeModel.timePassedThisHour = 1e6f; }, "is no time within an hour"},
         {[](SaveFileModel& s) { s.outsiderGatherAreaModel.probability = 2; }, "must be from 0 to 1"},
         {[](SaveFileModel& s) { s.skillSystemManagerModel.skillPoints = -1; }, "must not be negative"},
+        {[](SaveFileModel& s) { s.citizenManagerModel.citizenHealths[0].health = 101; }, "health is too large"},
+        {[](SaveFileModel& s) { s.citizenManagerModel.citizenHealths[0].health = 0; }, "health must be above 0"},
+        {[](SaveFileModel& s) { s.citizenManagerModel.birthProgress = 1; }, "must be from 0 to below 1"},
+        {[](SaveFileModel& s) { s.citizenManagerModel.unassignedCitizens = 50'000'000; },
+         "unassignedCitizens is too large"},
         {[](SaveFileModel& s) { s.zombieManagerModel.zombieGroups = {Pool({.health = 11})}; },
          "is no health of a living zombie"},
         {[](SaveFileModel& s) { s.zombieManagerModel.zombieGroups = {Pool({.health = 5, .wallID = 2})}; },
          "wallID must be 0"},
         {[](SaveFileModel& s) { s.zombieManagerModel.zombieGroups = {{.areaX = 1e6f, .areaWidth = 1}}; },
          "areaX is no place in the world"},
+        {[](SaveFileModel& s) { s.outsiderGatherAreaModel.outsiderModels = {{.TimeToLeave = -1}}; },
+         "TimeToLeave must not be negative"},
     };
     const SaveFileModel stored = Saved();
     ASSERT_EQ(stored.buildingsManagerModel.walls.at(0).level, 1);
@@ -412,6 +419,8 @@ TEST_F(Saves, AValueThatPlayCanMakeLoadsAndIsSavedBackAsItWas)
         [](SaveFileModel& s) { s.gameControllerModel.difficulty = 9; },
         [](SaveFileModel& s) { s.currentStatsModel.values[0] = 40; },
         [](SaveFileModel& s) { s.skillSystemManagerModel.skillPoints = 3; },
+        [](SaveFileModel& s) { s.citizenManagerModel.citizenHealths[0] = {.health = 1, .starvationHours = 4}; },
+        [](SaveFileModel& s) { s.citizenManagerModel.birthProgress = 0.99f; },
         // A breached run is stored with its wall down, to be continued.
         [](SaveFileModel& s) {
             s.buildingsManagerModel.walls[0].currentHealth = -20;

@@ -27,7 +27,9 @@ std::size_t MostPeople()
 
 void CitizenHealthModel::Properties(Archive& archive)
 {
-    RecordLimits::Count(archive, "health", health);
+    // A record whose health runs out goes with the citizen who dies of it, and a meal heals no further than full.
+    RecordLimits::Count(archive, "health", health, StarvationInfoStruct::FULL_HEALTH);
+    archive.Require(health > 0, "health", "must be above 0");
     RecordLimits::Count(archive, "starvationHours", starvationHours);
 }
 
@@ -41,10 +43,12 @@ void CitizenManagerModel::Properties(Archive& archive)
     const std::size_t most = MostPeople();
     archive.List("citizens", citizens, most);
     archive.List("citizenHealths", citizenHealths, most);
-    RecordLimits::Count(archive, "unassignedCitizens", unassignedCitizens);
+    RecordLimits::Count(archive, "unassignedCitizens", unassignedCitizens,
+                        static_cast<int>(most) - static_cast<int>(std::min(citizens.size(), most)));
     archive("birthProgress", birthProgress);
     archive("DiedByStarvation", DiedByStarvation);
-    archive.Require(birthProgress >= 0, "birthProgress", "must not be negative");
+    // A whole birth is born within the hour, or given up for want of room.
+    archive.Require(birthProgress >= 0 && birthProgress < 1, "birthProgress", "must be from 0 to below 1");
 }
 
 void CitizenManagerModel::Save()

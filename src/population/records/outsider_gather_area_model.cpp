@@ -25,6 +25,7 @@ void OutsiderModel::Properties(Archive& archive)
     RecordLimits::Coordinate(archive, "GatherYPos", GatherYPos);
     archive("State", State);
     archive("TimeToLeave", TimeToLeave);
+    archive.Require(TimeToLeave >= 0, "TimeToLeave", "must not be negative");
     archive("ShouldLeave", ShouldLeave);
     archive.Require(State >= Arriving && State <= Leaving, "State", "is no state of a newcomer");
 }
