@@ -31,6 +31,19 @@ ZombieGroupModel Pool(ZombieModel zombie)
     return {.zombies = {zombie}, .areaWidth = 0.5f, .areaHeight = 0.5f};
 }
 
+/// A rain that began in the hour of the slot, with a key for each of its hours and its start.
+WeatherEventModel Rain(const SaveFileModel& slot, std::vector<float> severities, float lastKeyTime = 2)
+{
+    WeatherEventModel rain;
+    rain.WeatherType = static_cast<int>(WeatherType::Raining);
+    rain.StartDay = slot.timeModel.day;
+    rain.StartHour = slot.timeModel.hour;
+    rain.HourLength = 2;
+    rain.KeyframeValues = std::move(severities);
+    rain.KeyframeTimes = {0, 1, lastKeyTime};
+    return rain;
+}
+
 struct Saves : SettlementTest {
     static Database Open() { return Database(Database::defaultConfiguration); }
     static std::optional<SaveFileModel> Stored(const std::string& key = "save1")
@@ -392,6 +405,23 @@ TEST_F(Saves, ValuesThatPlayCannotMakeAreRefusedAndTheSlotKept)
          "wallID must be 0"},
         {[](SaveFileModel& s) { s.zombieManagerModel.zombieGroups = {{.areaX = 1e6f, .areaWidth = 1}}; },
          "areaX is no place in the world"},
+        {[](SaveFileModel& s) { s.gameControllerModel.currentSeasonTransitionProgress = 1.5f; }, "must be from 0 to 1"},
+        {[](SaveFileModel& s) { s.gameControllerModel.currentSeasonTransitionDuration = 1e8f; },
+         "longer than any change of season"},
+        {[](SaveFileModel& s) { s.environmentModel.LightningCharge = 1; }, "below the threshold of a strike"},
+        {[](SaveFileModel& s) {
+             s.environmentModel.ActiveWeatherEvent = Rain(s, {0, 1.5f, 0});
+         },
+         "KeyframeValues must be from 0 to 1"},
+        {[](SaveFileModel& s) {
+             s.environmentModel.ActiveWeatherEvent = Rain(s, {0, 0.5f, 0}, 3);
+         },
+         "must lie within the hours of the event"},
+        {[](SaveFileModel& s) {
+             s.environmentModel.ActiveWeatherEvent = Rain(s, {0, 0.5f, 0});
+             ++s.environmentModel.ActiveWeatherEvent->StartDay;
+         },
+         "begins after the time of the slot"},
         {[](SaveFileModel& s) { s.outsiderGatherAreaModel.outsiderModels = {{.TimeToLeave = -1}}; },
          "TimeToLeave must not be negative"},
     };
@@ -421,6 +451,14 @@ TEST_F(Saves, AValueThatPlayCanMakeLoadsAndIsSavedBackAsItWas)
         [](SaveFileModel& s) { s.skillSystemManagerModel.skillPoints = 3; },
         [](SaveFileModel& s) { s.citizenManagerModel.citizenHealths[0] = {.health = 1, .starvationHours = 4}; },
         [](SaveFileModel& s) { s.citizenManagerModel.birthProgress = 0.99f; },
+        [](SaveFileModel& s) {
+            s.environmentModel = {Rain(s, {0, 0.5f, 1}), 0.99f};
+        },
+        [](SaveFileModel& s) {
+            s.gameControllerModel.nextSeasonState = 2;
+            s.gameControllerModel.currentSeasonTransitionProgress = 0.5f;
+            s.gameControllerModel.currentSeasonTransitionDuration = 24 * GlobalVariables::SECONDS_PER_HOUR;
+        },
         // A breached run is stored with its wall down, to be continued.
         [](SaveFileModel& s) {
             s.buildingsManagerModel.walls[0].currentHealth = -20;

@@ -1,5 +1,6 @@
 #include "run/saves/game_controller_model.h"
 
+#include "core/constants/global_variables.h"
 #include "core/time/day_hour.h"
 #include "defence/crates/tactical_package.h"
 #include "engine/data/archive.h"
@@ -7,12 +8,23 @@
 #include "run/game_controller.h"
 #include "world/seasons/seasons_controller.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
 
 /// A crate waits to be opened, but not for a thousand.
 constexpr std::size_t MOST_CRATES = 1000;
+
+/// The longest fade from one season to the next, in seconds.
+constexpr float LongestSeasonFade()
+{
+    return static_cast<float>(std::ranges::max(GlobalVariables::SEASON_TRANSITION_HOUR_DURATION, {},
+                                               &GlobalVariables::SeasonFade::hours)
+                                  .hours) *
+           GlobalVariables::SECONDS_PER_HOUR;
+}
 
 } // namespace
 
@@ -28,9 +40,12 @@ void GameControllerModel::Properties(Archive& archive)
         archive.Require(*state >= 0 && *state < SEASON_STATE_COUNT, property, "is no season");
     }
     archive("currentSeasonTransitionProgress", currentSeasonTransitionProgress);
-    archive.Require(currentSeasonTransitionProgress >= 0, "currentSeasonTransitionProgress", "must not be negative");
+    // A fade ends in the frame in which it passes its end.
+    archive.Require(currentSeasonTransitionProgress >= 0 && currentSeasonTransitionProgress <= 1,
+                    "currentSeasonTransitionProgress", "must be from 0 to 1");
     archive("currentSeasonTransitionDuration", currentSeasonTransitionDuration);
-    archive.Require(currentSeasonTransitionDuration >= 0, "currentSeasonTransitionDuration", "must not be negative");
+    archive.Require(currentSeasonTransitionDuration >= 0 && currentSeasonTransitionDuration <= LongestSeasonFade(),
+                    "currentSeasonTransitionDuration", "is longer than any change of season");
     archive("haltFire", haltFire);
 }
 

@@ -1,6 +1,7 @@
 #include "run/saves/save_file_model.h"
 
 #include "core/constants/build_info.h"
+#include "core/time/day_hour.h"
 #include "engine/data/archive.h"
 #include "engine/data/database.h"
 
@@ -70,6 +71,11 @@ void SaveFileModel::CheckAcrossRecords(const Archive& archive) const
     for (const WallModel& wall : buildingsManagerModel.walls)
         archive.Require(wall.currentHealth > 0 || gameControllerModel.IsGameOver, "buildingsManagerModel.walls",
                         "holds a breached section in a run that goes on");
+    // A spell of weather is stored from the hour in which it began.
+    if (const auto& weather = environmentModel.ActiveWeatherEvent)
+        archive.Require(DayHour{weather->StartDay, weather->StartHour}.GetHoursUntil({timeModel.day, timeModel.hour}) >=
+                            0,
+                        "environmentModel.ActiveWeatherEvent", "begins after the time of the slot");
     const int beds = buildingsManagerModel.SleepLocationCount();
     for (const CitizenModel& citizen : citizenManagerModel.citizens)
         archive.Require(citizen.SleepLocationIndex < beds, "citizenManagerModel.citizens",

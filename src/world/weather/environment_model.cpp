@@ -3,6 +3,7 @@
 #include "core/constants/global_variables.h"
 #include "engine/data/archive.h"
 #include "world/weather/weather_controller.h"
+#include "world/weather/weather_data.h"
 
 #include <algorithm>
 
@@ -46,6 +47,12 @@ void WeatherEventModel::Properties(Archive& archive)
     archive.Require(!KeyframeValues.empty() && KeyframeValues.size() == KeyframeTimes.size() &&
                         std::ranges::is_sorted(KeyframeTimes),
                     "KeyframeTimes", "must be as many as the values, and in order");
+    // A severity is a share of the worst, and the curve runs over the hours of the event.
+    archive.Require(std::ranges::all_of(KeyframeValues, [](float value) { return value >= 0 && value <= 1; }),
+                    "KeyframeValues", "must be from 0 to 1");
+    archive.Require(std::ranges::all_of(
+                        KeyframeTimes, [&](float time) { return time >= 0 && time <= static_cast<float>(HourLength); }),
+                    "KeyframeTimes", "must lie within the hours of the event");
 }
 
 ActiveWeatherEvent WeatherEventModel::Reconstruct() const
@@ -60,7 +67,9 @@ void EnvironmentModel::Properties(Archive& archive)
 {
     archive("ActiveWeatherEvent", ActiveWeatherEvent);
     archive("LightningCharge", LightningCharge);
-    archive.Require(LightningCharge >= 0, "LightningCharge", "must not be negative");
+    // The charge strikes, and starts again from nothing, in the frame in which it reaches the threshold.
+    archive.Require(LightningCharge >= 0 && LightningCharge < WeatherData::Get().lightningStrikeChargeThreshold,
+                    "LightningCharge", "must be from 0 to below the threshold of a strike");
     archive("LightningStrikeBuildingCount", LightningStrikeBuildingCount);
     archive.Require(LightningStrikeBuildingCount >= 0, "LightningStrikeBuildingCount", "must not be negative");
 }
