@@ -31,7 +31,8 @@ constexpr float LongestSeasonFade()
 void GameControllerModel::Properties(Archive& archive)
 {
     archive("difficulty", difficulty);
-    archive.Require(std::abs(difficulty) <= DayHour::LAST_CREDIBLE_DAY, "difficulty", "is beyond any run");
+    // A day adds one, and a continue keeps a part and takes one off, which never brings it below -1.
+    archive.Require(difficulty >= -1 && difficulty <= DayHour::LAST_CREDIBLE_DAY, "difficulty", "is beyond any run");
     archive("IsGameOver", IsGameOver);
     archive.List("tacticalPackages", tacticalPackages, MOST_CRATES);
     for (const auto& [property, state] :
