@@ -32,15 +32,15 @@ ZombieGroupModel Pool(ZombieModel zombie)
 }
 
 /// A rain that began in the hour of the slot, with a key for each of its hours and its start.
-WeatherEventModel Rain(const SaveFileModel& slot, std::vector<float> severities, float lastKeyTime = 2)
+WeatherEventModel Rain(const SaveFileModel& slot, std::vector<float> severities, float lastKeyTime = 3)
 {
     WeatherEventModel rain;
     rain.WeatherType = static_cast<int>(WeatherType::Raining);
     rain.StartDay = slot.timeModel.day;
     rain.StartHour = slot.timeModel.hour;
-    rain.HourLength = 2;
+    rain.HourLength = 3;
     rain.KeyframeValues = std::move(severities);
-    rain.KeyframeTimes = {0, 1, lastKeyTime};
+    rain.KeyframeTimes = {0, 1, 2, lastKeyTime};
     return rain;
 }
 
@@ -411,15 +411,20 @@ TEST_F(Saves, ValuesThatPlayCannotMakeAreRefusedAndTheSlotKept)
          "longer than any change of season"},
         {[](SaveFileModel& s) { s.environmentModel.LightningCharge = 1; }, "below the threshold of a strike"},
         {[](SaveFileModel& s) {
-             s.environmentModel.ActiveWeatherEvent = Rain(s, {0, 1.5f, 0});
+             s.environmentModel.ActiveWeatherEvent = Rain(s, {0, 0.5f, 1, 0});
+             s.environmentModel.ActiveWeatherEvent->HourLength = 1200;
+         },
+         "is no length of a spell of weather"},
+        {[](SaveFileModel& s) {
+             s.environmentModel.ActiveWeatherEvent = Rain(s, {0, 1.5f, 1, 0});
          },
          "KeyframeValues must be from 0 to 1"},
         {[](SaveFileModel& s) {
-             s.environmentModel.ActiveWeatherEvent = Rain(s, {0, 0.5f, 0}, 3);
+             s.environmentModel.ActiveWeatherEvent = Rain(s, {0, 0.5f, 1, 0}, 4);
          },
          "must lie within the hours of the event"},
         {[](SaveFileModel& s) {
-             s.environmentModel.ActiveWeatherEvent = Rain(s, {0, 0.5f, 0});
+             s.environmentModel.ActiveWeatherEvent = Rain(s, {0, 0.5f, 1, 0});
              ++s.environmentModel.ActiveWeatherEvent->StartDay;
          },
          "begins after the time of the slot"},
@@ -454,7 +459,7 @@ TEST_F(Saves, AValueThatPlayCanMakeLoadsAndIsSavedBackAsItWas)
         [](SaveFileModel& s) { s.citizenManagerModel.citizenHealths[0] = {.health = 1, .starvationHours = 4}; },
         [](SaveFileModel& s) { s.citizenManagerModel.birthProgress = 0.99f; },
         [](SaveFileModel& s) {
-            s.environmentModel = {Rain(s, {0, 0.5f, 1}), 0.99f};
+            s.environmentModel = {Rain(s, {0, 0.5f, 1, 0.8f}), 0.99f};
         },
         [](SaveFileModel& s) {
             s.gameControllerModel.nextSeasonState = 2;

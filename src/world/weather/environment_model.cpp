@@ -31,7 +31,6 @@ WeatherEventModel::WeatherEventModel(const ActiveWeatherEvent& event)
 void WeatherEventModel::Properties(Archive& archive)
 {
     using GlobalVariables::HOURS_PER_DAY;
-    constexpr int LONGEST_HOURS = HOURS_PER_DAY * GlobalVariables::DAYS_IN_A_YEAR;
     archive("WeatherType", WeatherType);
     const auto type = static_cast<corvane::WeatherType>(WeatherType);
     archive.Require(type >= WeatherType::Raining && type <= WeatherType::Drought, "WeatherType",
@@ -41,7 +40,9 @@ void WeatherEventModel::Properties(Archive& archive)
     archive("StartHour", StartHour);
     archive.Require(StartHour >= 0 && StartHour < HOURS_PER_DAY, "StartHour", "is no hour of the day");
     archive("HourLength", HourLength);
-    archive.Require(HourLength >= 0 && HourLength <= LONGEST_HOURS, "HourLength", "is longer than a year");
+    const WeatherData& data = WeatherData::Get();
+    archive.Require(HourLength >= data.eventMinHourLength && HourLength <= data.eventMaxHourLength, "HourLength",
+                    "is no length of a spell of weather");
     archive.List("KeyframeValues", KeyframeValues, MOST_KEYS);
     archive.List("KeyframeTimes", KeyframeTimes, MOST_KEYS);
     archive.Require(!KeyframeValues.empty() && KeyframeValues.size() == KeyframeTimes.size() &&
