@@ -290,6 +290,17 @@ TEST_F(Saves, AFileThatCannotBeUsedIsNamedAndLeftUntouched)
         [&] { damage([](std::string& bytes) { bytes = "This is a letter, not a database."; }); },
         [&] { damage([](std::string& bytes) { bytes.resize(bytes.size() / 2); }); },
         [&] { damage([](std::string& bytes) { bytes.replace(4096, 64, 64, '\xFF'); }); },
+        // One letter of a key in the index, which then no longer finds its row: the slot would show as empty.
+        [&] {
+            damage([](std::string& bytes) {
+                const std::string entry = std::string(SaveFileModel::CLASS) + "save2";
+                std::size_t at = bytes.find(entry);
+                while (at != std::string::npos && bytes[at + entry.size()] == '{')
+                    at = bytes.find(entry, at + 1);
+                ASSERT_NE(at, std::string::npos);
+                bytes[at + entry.size() - 2] ^= 1 << 5;
+            });
+        },
     };
     for (const Action& ruin : ruins) {
         ruin();

@@ -10,6 +10,13 @@ namespace {
 /// Long enough for a passing reader, short enough not to be felt.
 constexpr int BUSY_MILLISECONDS = 100;
 
+/// A quick check does not hold the index of keys against the rows, and a key damaged there would hide its slot, so that
+/// the next save wrote a new game beside it. So each row must also be found through the index.
+constexpr const char* COUNT_ROWS_MISSING_FROM_INDEX =
+    "SELECT count(*) FROM records AS row NOT INDEXED WHERE NOT EXISTS "
+    "(SELECT 1 FROM records AS entry INDEXED BY sqlite_autoindex_records_1 "
+    "WHERE entry.class = row.class AND entry.key = row.key)";
+
 /// Where a copy is written before it takes the place of the one before it.
 std::filesystem::path DraftOf(const std::filesystem::path& copy)
 {
@@ -43,6 +50,8 @@ Database::Database(const Configuration& configuration) : file(configuration.file
         Fail("the file is not a file of saved games");
     } else if (!Execute("SELECT name FROM sqlite_master WHERE name = 'records'")) {
         Fail("the file holds no saved games");
+    } else if (Execute(COUNT_ROWS_MISSING_FROM_INDEX) != "0") {
+        Fail("the file is damaged");
     } else if (storedVersion != configuration.schemaVersion) {
         Upgrade(configuration, storedVersion);
     }
