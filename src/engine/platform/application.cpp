@@ -201,9 +201,15 @@ void Application::Paint()
     Painter& painter = OpenWindow().GetPainter();
     const Camera* camera = Camera::Main();
     painter.BeginFrame(viewport, camera ? camera->background : Colour::Hex(0x000000));
-    if (camera)
+    Canvas* canvas = Canvas::Main();
+    if (camera) {
+        // Nothing of the world is drawn where an opaque bar will cover it.
+        if (canvas && worldRenderer->keepsScenery)
+            painter.SetClip(canvas->UncoveredBand());
         worldRenderer->Draw(painter, *camera);
-    if (Canvas* canvas = Canvas::Main())
+        painter.SetClip(std::nullopt);
+    }
+    if (canvas)
         canvas->Paint(painter);
     painter.Flush();
 }

@@ -47,6 +47,15 @@ void Canvas::Paint(Painter& painter) const
         PaintTree(painter, Transform::Of({}, Vec2(PixelScale())), 1);
 }
 
+Rect Canvas::UncoveredBand() const
+{
+    Rect seen{{}, Screen::Size()};
+    RefreshBox();
+    if (IsActive())
+        NarrowByOpaque(Transform::Of({}, Vec2(PixelScale())), 1, seen);
+    return seen;
+}
+
 void Canvas::RoutePointers()
 {
     for (const Touch& touch : Input::Touches()) {

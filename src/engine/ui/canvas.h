@@ -22,6 +22,8 @@ public:
     void RoutePointers();
     void CancelPointers();
     void Paint(Painter& painter) const;
+    /// The screen, in its pixels, less the opaque bars across its whole width at its top and its bottom.
+    Rect UncoveredBand() const;
 
 private:
     /// A finger and the widget it came down on.

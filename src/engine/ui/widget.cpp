@@ -129,6 +129,30 @@ void Widget::PaintTree(Painter& painter, const Transform& parentToScreen, float 
         painter.SetClip(outerClip);
 }
 
+void Widget::NarrowByOpaque(const Transform& parentToScreen, float parentOpacity, Rect& seen) const
+{
+    const float alpha = parentOpacity * Clamp01(opacity);
+    if (alpha <= 0)
+        return;
+    const Transform toScreen = parentToScreen * ToParent();
+    const bool isUpright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+    // A picture may lay its edge across a pixel: the world stays drawn on that pixel.
+    const Rect onScreen = toScreen(Rect{{}, box.Size()});
+    if (isOpaque && alpha >= 1 && isUpright && onScreen.min.x <= seen.min.x && onScreen.max.x >= seen.max.x) {
+        if (onScreen.min.y <= seen.min.y && onScreen.max.y > seen.min.y)
+            seen.min.y = std::min(std::floor(onScreen.max.y), seen.max.y);
+        if (onScreen.max.y >= seen.max.y && onScreen.min.y < seen.max.y)
+            seen.max.y = std::max(std::ceil(onScreen.min.y), seen.min.y);
+    }
+    // What a clip cuts is left to be drawn over the world.
+    if (clipsChildren)
+        return;
+    const std::vector<Widget*> shown = ShownChildren();
+    Arrange(shown);
+    for (const Widget* child : shown)
+        child->NarrowByOpaque(toScreen, alpha, seen);
+}
+
 Widget* Widget::HitTree(Vec2 pixel, const Transform& parentToScreen)
 {
     const Transform toScreen = parentToScreen * ToParent();

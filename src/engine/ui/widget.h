@@ -60,6 +60,8 @@ public:
     /// When false, touches pass through it and everything below it.
     bool blocksTouches = true;
     bool clipsChildren = false;
+    /// Its whole rectangle is painted opaque, so that while nothing fades or turns it the world behind is not drawn.
+    bool isOpaque = false;
     /// It takes the height of its PreferredSize, growing away from its vertical anchor.
     bool fitsHeight = false;
 
@@ -93,6 +95,8 @@ private:
     Transform ToParent() const;
     Transform ToScreen() const;
     void PaintTree(Painter& painter, const Transform& parentToScreen, float parentOpacity) const;
+    /// Narrows `seen`, in screen pixels, by the opaque widgets across its whole width at its top and its bottom.
+    void NarrowByOpaque(const Transform& parentToScreen, float parentOpacity, Rect& seen) const;
     Widget* HitTree(Vec2 pixel, const Transform& parentToScreen);
 };
 

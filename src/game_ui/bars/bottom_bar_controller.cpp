@@ -19,6 +19,7 @@ BottomBarController::BottomBarController()
 {
     placement = PLACE;
     takesTouches = true;
+    isOpaque = true;
 }
 
 Button& BottomBarController::AppendBarButton(std::string buttonName, const char* icon, const char* textKey)
