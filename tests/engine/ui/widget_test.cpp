@@ -20,6 +20,25 @@ TEST_F(Widgets, AStackSharesItsRoomAmongWhatIsSwitchedOn)
     EXPECT_EQ(last.ScreenRect(), (Rect{{197.5f, 840}, {520, 940}}));
 }
 
+TEST_F(Widgets, TheWorldIsLeftUndrawnOnlyUnderAnOpaqueBarAcrossTheWholeScreen)
+{
+    // 201 reference pixels are 100.5 on the screen: the pixel that the bar's edge crosses keeps the world.
+    auto& bottom = canvas.Put<Widget>("bottom", Placement::Bottom(201));
+    auto& top = canvas.Put<Widget>("top", Placement::Top(300));
+    auto& narrow = canvas.Put<Widget>("narrow", Placement::Top(600, Insets::Sides(10)));
+    bottom.isOpaque = top.isOpaque = narrow.isOpaque = true;
+    top.opacity = 0.5f;
+    EXPECT_EQ(canvas.UncoveredBand(), (Rect{{0, 0}, {540, 860}}));
+
+    top.opacity = 1;
+    bottom.rotation = 0.1f;
+    EXPECT_EQ(canvas.UncoveredBand(), (Rect{{0, 150}, {540, 960}}));
+
+    bottom.rotation = 0;
+    top.SetActive(false);
+    EXPECT_EQ(canvas.UncoveredBand(), (Rect{{0, 0}, {540, 860}}));
+}
+
 TEST_F(Widgets, ADragScrollsAListAndPressesNothing)
 {
     auto& list = canvas.Put<ScrollView>("list", Placement::Top(400), 0.0f, Colour());
