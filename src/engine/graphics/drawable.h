@@ -42,6 +42,8 @@ private:
     /// Whether it has windows, flames or eyes that shine at night.
     virtual bool Glows() const { return false; }
     virtual void DrawGlow(Painter& painter, const Transform& toScreen, float strength) const {}
+    /// In its own space, what it covers with opaque colours whenever it is drawn; nothing if it has no such part.
+    virtual std::optional<Rect> OpaqueBounds() const { return std::nullopt; }
     /// Changes whenever its picture does, other than by its transform, its colour or the strength of its glow.
     virtual std::uint64_t Appearance() const { return 0; }
 

@@ -211,7 +211,7 @@ void Application::Paint()
     }
     if (canvas)
         canvas->Paint(painter);
-    painter.Flush();
+    painter.EndFrame();
 }
 
 void Application::Draw()

@@ -68,6 +68,12 @@ void Ground::Draw(engine::Painter& painter, const engine::Transform& toScreen) c
                          [&](const auto& transform) { paint(transform, land); });
 }
 
+std::optional<Rect> Ground::OpaqueBounds() const
+{
+    // Whether kept or not, the bare ground covers every cell of the land.
+    return MapData::Get().gameView.Grown(CELL_SIZE);
+}
+
 void Ground::DrawBareGround(engine::Painter& painter, const engine::Transform& toScreen, const Rect& view) const
 {
     const auto& colours = SceneryData::Get().colours;

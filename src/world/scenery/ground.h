@@ -38,6 +38,7 @@ private:
     };
 
     void Draw(engine::Painter& painter, const engine::Transform& toScreen) const override;
+    std::optional<Rect> OpaqueBounds() const override;
     std::uint64_t Appearance() const override { return Fingerprint(look).Add(std::uint64_t{marks.size()}).Value(); }
     void DrawBareGround(engine::Painter& painter, const engine::Transform& toScreen, const Rect& view) const;
     void DrawMarks(engine::Painter& painter, const engine::Transform& toScreen, const Rect& view) const;

@@ -72,6 +72,8 @@ Painter::Painter(SDL_Renderer* renderer, int atlasPageSize) : renderer(renderer)
     if (SDL_SetRenderDrawBlendMode(renderer, PREMULTIPLIED) != 0)
         throw std::runtime_error("the graphics driver cannot draw the game: OpenGL is needed");
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how a driver's entry points are reached.
+    flushDriver = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Painter::~Painter() = default;
@@ -85,12 +87,54 @@ void Painter::BeginFrame(const Rect& newViewport, Colour background)
     batchCount = 0;
     // With side bars the whole window is cleared to their colour instead.
     const bool hasBars = viewport.min.x > 0;
-    const SDL_Color clear = Premultiplied(hasBars ? Colour::Hex(0x120E15) : background, false);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
+    pendingClear = background;
+    if (hasBars) {
+        pendingClear = Colour::Hex(0x120E15);
+        ClearScreen();
+    }
     ApplyViewport();
     if (hasBars)
         FillRect({{}, viewport.Size()}, {}, {background});
+}
+
+void Painter::EndFrame()
+{
+    ClearScreen();
+    Flush();
+}
+
+void Painter::ClearScreen(const std::optional<Rect>& covered)
+{
+    if (!pendingClear)
+        return;
+    const SDL_Color colour = Premultiplied(*std::exchange(pendingClear, std::nullopt), false);
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, SDL_ALPHA_OPAQUE);
+    if (!covered) {
+        SDL_RenderClear(renderer);
+        return;
+    }
+    // Only around what is covered, which the clip may not reach.
+    const SDL_Rect hole = ToPixels(*covered);
+    const SDL_Rect whole = ToPixels({{}, viewport.Size()});
+    const std::array<SDL_Rect, 4> around = {{
+        {0, 0, whole.w, hole.y},
+        {0, hole.y + hole.h, whole.w, whole.h - hole.y - hole.h},
+        {0, hole.y, hole.x, hole.h},
+        {hole.x + hole.w, hole.y, whole.w - hole.x - hole.w, hole.h},
+    }};
+    SDL_RenderSetClipRect(renderer, nullptr);
+    for (const SDL_Rect& part : around)
+        if (part.w > 0 && part.h > 0)
+            SDL_RenderFillRect(renderer, &part);
+    SetClip(clip);
+}
+
+void Painter::Submit()
+{
+    Flush();
+    SDL_RenderFlush(renderer);
+    if (flushDriver)
+        flushDriver();
 }
 
 void Painter::ApplyViewport()
@@ -104,6 +148,8 @@ void Painter::Flush()
 {
     if (vertices.empty())
         return;
+    if (targets.empty())
+        ClearScreen();
     const std::array modes = {PREMULTIPLIED, SDL_BLENDMODE_NONE, SDL_BLENDMODE_MOD};
     // Triangles without a texture are never blended.
     if (batchTexture)
@@ -242,7 +288,12 @@ void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std
         SDL_RenderClear(renderer);
         paint();
         EndTarget();
+        // At one texel to a pixel the nearest is the same colour, and far quicker to find.
+        const bool isExact = glm::vec2(keptScreen.size) == screen.Size();
+        SDL_SetTextureScaleMode(keptScreen.texture.get(), isExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
+    Flush();
+    ClearScreen(clip ? Rect{glm::max(clip->min, screen.min), glm::min(clip->max, screen.max)} : screen);
     AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace);
 }
 

@@ -34,6 +34,10 @@ public:
     /// `viewport` is the screen's place in the window; around it are the side bars.
     void BeginFrame(const Rect& viewport, Colour background);
     void Flush();
+    /// Flushes, and clears the screen if nothing was drawn on it.
+    void EndFrame();
+    /// Hands what is gathered so far to the driver, so that it can fill those pixels while the rest is gathered.
+    void Submit();
     /// The batches of this frame so far.
     int BatchCount() const { return batchCount; }
 
@@ -74,7 +78,7 @@ public:
     void DrawKept(std::uint64_t edition, const Rect& area, float resolution, const Transform& transform,
                   const std::function<void(const Transform&)>& paint);
     /// The same for the whole screen, made by `paint` over an opaque `background` as it would draw on the screen.
-    /// It is kept apart from the other, and may hold it.
+    /// It is kept apart from the other, and may hold it. Where it is laid, the screen need not have been cleared.
     void DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint);
 
     Atlas& GetAtlas() { return atlas; }
@@ -95,6 +99,8 @@ private:
 
     void BeginTarget(Target& target, glm::ivec2 size);
     void EndTarget();
+    /// Clears the screen if nothing has covered it yet this frame, but for `covered`.
+    void ClearScreen(const std::optional<Rect>& covered = std::nullopt);
     const Region& RegionOf(const SpriteEntry& entry, const std::vector<SpritePicture>& pictures, float scale);
     const Region& White();
     void AddBox(const Region& region, const Transform& transform, Paint paint, Blend blend);
@@ -116,6 +122,10 @@ private:
     std::vector<const Target*> targets;
     const std::vector<Rect>* cutout = nullptr;
     Rect viewport;
+    /// The screen is cleared only once something is drawn on it, for a picture laid over all of it needs no clearing.
+    std::optional<Colour> pendingClear;
+    /// Hands the driver's queue to its rasteriser without waiting. Null where the driver has none to call.
+    void (*flushDriver)() = nullptr;
     /// From screen pixels to those of what is being drawn on.
     Vec2 targetScale{1, 1};
     std::optional<Rect> clip;

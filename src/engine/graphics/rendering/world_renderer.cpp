@@ -22,6 +22,11 @@ constexpr float POOL_ASPECT = 0.75f;
 /// Rows of cells down the screen, in which what passes behind the scenery is found.
 constexpr float CELL_ROWS = 60;
 
+float Area(const Rect& box)
+{
+    return box.Width() * box.Height();
+}
+
 std::uint64_t RankOf(const Drawable& drawable, float y)
 {
     constexpr double STEPS_PER_UNIT = 1 << 20;
@@ -55,7 +60,9 @@ void WorldRenderer::Draw(Painter& painter, const Camera& camera)
     const bool isShaded = camera.ambient != Colour() || camera.vignette != Colour() || camera.isOvercast;
     if (isShaded)
         DrawLightMap(painter, camera);
+    painter.Submit();
     DrawLit(painter, camera);
+    painter.Submit();
     if (isShaded)
         painter.ApplyLightMap();
     if (camera.WorldTransformToScreen().Magnification() > SMALL_GLOWS_SEEN_FROM)
@@ -70,6 +77,7 @@ void WorldRenderer::Gather(const Camera& camera)
     const float halo = HALO_MARGIN * toScreen.Magnification();
     items.clear();
     turns.clear();
+    coveredOnScreen.reset();
     for (const Drawable* drawable : Drawable::all) {
         if (!drawable->IsActive() || drawable->colour.a <= 0)
             continue;
@@ -86,6 +94,11 @@ void WorldRenderer::Gather(const Camera& camera)
         if (bounds)
             onScreen = itemToScreen(*bounds).Grown(halo);
         items.push_back({drawable, itemToScreen, glow, onScreen, 0, drawable->isScenery && drawable->lit});
+        // Only a box that stays square to the screen covers all that its corners hold.
+        const std::optional<Rect> opaque = drawable->OpaqueBounds();
+        if (opaque && items.back().isScenery && itemToScreen.xAxis.y == 0 && itemToScreen.yAxis.x == 0 &&
+            (!coveredOnScreen || Area(*coveredOnScreen) < Area(itemToScreen(*opaque))))
+            coveredOnScreen = itemToScreen(*opaque);
     }
     std::sort(turns.begin(), turns.end());
     for (std::size_t i = 0; i < turns.size(); ++i)
@@ -101,8 +114,15 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
     if (!drewOverKeptScenery)
         return DrawItems(painter, true, camera.glow);
     painter.DrawKeptScreen(scenery, camera.background, [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
+    painter.Submit();
+    // The scenery is drawn again from the bottom up where something passes behind it: on the background, or on
+    // what covers that anyway.
+    const auto isCovered = [&](const Rect& box) {
+        return coveredOnScreen && coveredOnScreen->Contains(box.min) && coveredOnScreen->Contains(box.max);
+    };
     for (const Rect& box : behind)
-        painter.FillRect(box, {}, {camera.background.WithAlpha(1)});
+        if (!isCovered(box))
+            painter.FillRect(box, {}, {camera.background.WithAlpha(1)});
     DrawItems(painter, true, camera.glow, Pass::OverKeptScenery);
 }
 
@@ -134,16 +154,13 @@ bool WorldRenderer::FindWhatPassesBehind()
     const Vec2 screen = Screen::Size();
     cellSize = std::max(std::round(screen.y / CELL_ROWS), 1.0f);
     cellCount = glm::ceil(screen / cellSize);
-    // One more than the turn of the last scenery drawn on each cell, and on all of them.
+    // One more than the turn of the last scenery drawn on each cell.
     std::vector<std::size_t> sceneryEnds(static_cast<std::size_t>(cellCount.x * cellCount.y), 0);
-    std::size_t everywhereEnds = 0;
     std::size_t lastEnds = 0;
     for (const Item& item : items) {
         if (!item.isScenery)
             continue;
         lastEnds = std::max(lastEnds, item.turn + 1);
-        if (!item.onScreen)
-            everywhereEnds = std::max(everywhereEnds, item.turn + 1);
         const auto [first, last] = CellsOf(item.onScreen);
         for (int y = first.y; y <= last.y; ++y)
             for (int x = first.x; x <= last.x; ++x) {
@@ -158,16 +175,14 @@ bool WorldRenderer::FindWhatPassesBehind()
         // What cannot say where it is can only be drawn over the scenery if it comes after all of it.
         if (!item.onScreen && item.turn < lastEnds)
             return false;
+        // Only where scenery comes after it need the scenery be drawn again.
         const auto [first, last] = CellsOf(item.onScreen);
-        bool isBehind = item.turn < everywhereEnds;
-        for (int y = first.y; y <= last.y && !isBehind; ++y)
-            for (int x = first.x; x <= last.x && !isBehind; ++x)
-                isBehind = item.turn < sceneryEnds[static_cast<std::size_t>(y * cellCount.x + x)];
-        if (!isBehind)
-            continue;
         for (int y = first.y; y <= last.y; ++y)
-            for (int x = first.x; x <= last.x; ++x)
-                isCellBehind[static_cast<std::size_t>(y * cellCount.x + x)] = true;
+            for (int x = first.x; x <= last.x; ++x) {
+                const auto cell = static_cast<std::size_t>(y * cellCount.x + x);
+                if (item.turn < sceneryEnds[cell])
+                    isCellBehind[cell] = true;
+            }
     }
     behind.clear();
     // Each run of cells along a row, made one with the same run in the row above: fewer boxes cut fewer pictures.

@@ -86,6 +86,8 @@ private:
     std::vector<bool> isCellBehind;
     /// The same cells, joined along each row.
     std::vector<Rect> behind;
+    /// In screen pixels, what the scenery drawn afresh covers with opaque colours whatever lay there before.
+    std::optional<Rect> coveredOnScreen;
 };
 
 } // namespace corvane::engine

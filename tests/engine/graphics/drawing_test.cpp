@@ -1,0 +1,68 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/platform/application.h"
+#include "engine/ui/canvas.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::test {
+namespace {
+
+using namespace engine;
+
+constexpr Colour BACKGROUND = Colour::Hex(0x2040A0);
+
+struct Drawing : testing::Test {
+    Drawing()
+    {
+        camera.background = BACKGROUND;
+        // Opaque scenery over the whole view, unlike the background, so that whatever it leaves would show.
+        const Rect own = land.GetSprite().WorldBounds();
+        land.scale = camera.View().Size() / own.Size() * 1.1f;
+        land.position = camera.View().Centre() - own.Centre() * land.scale;
+        land.isScenery = true;
+        land.colour = Colour::Hex(0xC02010);
+    }
+
+    /// The colour of the pixel at `at`, once the picture is drawn twice, so that the scenery is kept.
+    Colour At(Vec2 at)
+    {
+        application.ReadScreen();
+        const std::vector<Pixel> pixels = application.ReadScreen();
+        const Pixel pixel = pixels.at(static_cast<std::size_t>(at.y) * 540 + static_cast<std::size_t>(at.x));
+        return Colour::Hex(pixel & 0xFFFFFF);
+    }
+
+    Application application{{.headless = true}};
+    Node& scene = application.GetStage().Scene();
+    Camera& camera = scene.Add<Camera>();
+    SpriteRenderer& land = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
+    Canvas& canvas = scene.Add<Canvas>();
+};
+
+bool IsNear(Colour a, Colour b)
+{
+    constexpr float CLOSE = 2 / 255.0f;
+    return std::abs(a.r - b.r) < CLOSE && std::abs(a.g - b.g) < CLOSE && std::abs(a.b - b.b) < CLOSE;
+}
+
+TEST_F(Drawing, WhatNothingCoversShowsTheBackgroundAndNothingOfTheFrameBefore)
+{
+    auto& bar = canvas.Put<Widget>("bar", Placement::Bottom(200));
+    const Vec2 underBar{270, 950};
+    EXPECT_FALSE(IsNear(At(underBar), BACKGROUND));
+    ASSERT_TRUE(application.KeptScenery());
+
+    // The world is then left undrawn under the bar, which draws nothing itself.
+    bar.isOpaque = true;
+    EXPECT_TRUE(IsNear(At(underBar), BACKGROUND));
+    EXPECT_TRUE(application.KeptScenery());
+    EXPECT_FALSE(IsNear(At({270, 480}), BACKGROUND));
+
+    // Nor does anything stay of scenery that has gone.
+    land.SetActive(false);
+    EXPECT_TRUE(IsNear(At({270, 480}), BACKGROUND));
+}
+
+} // namespace
+} // namespace corvane::test
