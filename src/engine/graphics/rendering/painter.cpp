@@ -281,7 +281,8 @@ void Painter::DrawKept(std::uint64_t edition, const Rect& area, float resolution
 void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint)
 {
     const Rect screen{{}, viewport.Size()};
-    if (std::exchange(keptScreenEdition, edition) != edition) {
+    if (keptScreenEdition != edition) {
+        keptScreenEdition = edition;
         BeginTarget(keptScreen, glm::round(screen.Size()));
         const SDL_Color clear = Premultiplied(background, false);
         SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
@@ -292,9 +293,18 @@ void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std
         const bool isExact = glm::vec2(keptScreen.size) == screen.Size();
         SDL_SetTextureScaleMode(keptScreen.texture.get(), isExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
+    LayKeptScreen(edition);
+}
+
+bool Painter::LayKeptScreen(std::uint64_t edition)
+{
+    if (keptScreenEdition != edition)
+        return false;
+    const Rect screen{{}, viewport.Size()};
     Flush();
     ClearScreen(clip ? Rect{glm::max(clip->min, screen.min), glm::min(clip->max, screen.max)} : screen);
     AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace);
+    return true;
 }
 
 void Painter::BeginTarget(Target& target, glm::ivec2 size)

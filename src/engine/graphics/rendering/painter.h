@@ -80,6 +80,8 @@ public:
     /// The same for the whole screen, made by `paint` over an opaque `background` as it would draw on the screen.
     /// It is kept apart from the other, and may hold it. Where it is laid, the screen need not have been cleared.
     void DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint);
+    /// Lays the kept picture of the screen if it is of `edition`, and returns whether it was.
+    bool LayKeptScreen(std::uint64_t edition);
 
     Atlas& GetAtlas() { return atlas; }
 

@@ -55,13 +55,17 @@ void DrawAmbient(Painter& painter, const Camera& camera)
 
 void WorldRenderer::Draw(Painter& painter, const Camera& camera)
 {
+    // A still camera mostly stays so: the kept picture goes to the driver before anything is gathered.
+    const bool isLaid = drewOverKeptScenery && painter.LayKeptScreen(*lastScenery);
+    if (isLaid)
+        painter.Submit();
     Gather(camera);
     // The light map comes first, so that the driver need not finish half a screen before it can turn to it.
     const bool isShaded = camera.ambient != Colour() || camera.vignette != Colour() || camera.isOvercast;
     if (isShaded)
         DrawLightMap(painter, camera);
     painter.Submit();
-    DrawLit(painter, camera);
+    DrawLit(painter, camera, isLaid);
     painter.Submit();
     if (isShaded)
         painter.ApplyLightMap();
@@ -105,16 +109,23 @@ void WorldRenderer::Gather(const Camera& camera)
         items[turns[i].item].turn = i;
 }
 
-void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
+void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid)
 {
     // While the camera moves, a kept picture would be out of date before it was used twice.
     const std::uint64_t scenery = SceneryFingerprint(camera);
     const bool isStill = std::exchange(lastScenery, scenery) == scenery;
     drewOverKeptScenery = keepsScenery && isStill && FindWhatPassesBehind();
-    if (!drewOverKeptScenery)
+    if (!drewOverKeptScenery) {
+        // What was laid is out of date, and the background must show where nothing else is drawn.
+        if (isLaid)
+            painter.FillRect({{}, Screen::Size()}, {}, {camera.background.WithAlpha(1)});
         return DrawItems(painter, true, camera.glow);
-    painter.DrawKeptScreen(scenery, camera.background, [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
-    painter.Submit();
+    }
+    if (!isLaid) {
+        painter.DrawKeptScreen(scenery, camera.background,
+                               [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
+        painter.Submit();
+    }
     // The scenery is drawn again from the bottom up where something passes behind it: on the background, or on
     // what covers that anyway.
     const auto isCovered = [&](const Rect& box) {

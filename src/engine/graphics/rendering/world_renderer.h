@@ -66,7 +66,8 @@ private:
     };
 
     void Gather(const Camera& camera);
-    void DrawLit(Painter& painter, const Camera& camera);
+    /// `isLaid` if the kept picture of the last frame is already on the screen.
+    void DrawLit(Painter& painter, const Camera& camera, bool isLaid);
     std::uint64_t SceneryFingerprint(const Camera& camera) const;
     /// Marks the cells where something passes behind the scenery, and returns false if that cannot be told.
     bool FindWhatPassesBehind();
