@@ -55,20 +55,23 @@ void DrawAmbient(Painter& painter, const Camera& camera)
 
 void WorldRenderer::Draw(Painter& painter, const Camera& camera)
 {
-    // A still camera mostly stays so: the kept picture goes to the driver before anything is gathered.
+    // Each part goes to the driver once it is gathered, so that its threads fill it while the next is gathered. A
+    // still camera mostly stays so: the kept picture goes first, before anything is gathered.
     const bool isLaid = drewOverKeptScenery && painter.LayKeptScreen(*lastScenery);
     if (isLaid)
         painter.Submit();
     Gather(camera);
-    // The light map comes first, so that the driver need not finish half a screen before it can turn to it.
+    // The light map comes before the lit things, so that the driver need not finish them before it can turn to it.
     const bool isShaded = camera.ambient != Colour() || camera.vignette != Colour() || camera.isOvercast;
     if (isShaded)
         DrawLightMap(painter, camera);
     painter.Submit();
     DrawLit(painter, camera, isLaid);
     painter.Submit();
-    if (isShaded)
+    if (isShaded) {
         painter.ApplyLightMap();
+        painter.Submit();
+    }
     if (camera.WorldTransformToScreen().Magnification() > SMALL_GLOWS_SEEN_FROM)
         DrawGlows(painter, Glow::OnTop, camera.glow);
     DrawItems(painter, false, 0);
