@@ -446,7 +446,10 @@ void Painter::AddCutTriangle(const std::array<SDL_Vertex, 3>& triangle, const Re
             return;
     }
     const auto vertex = [](const Point& point) {
-        const auto byte = [](float part) { return static_cast<Uint8>(std::lround(part)); };
+        // A mix of two bytes, so never negative: rounded as ToByte does.
+        const auto byte = [](float part) {
+            return static_cast<Uint8>(part + 0.5f); // NOLINT(bugprone-incorrect-roundings)
+        };
         const SDL_Color colour{byte(point.colour.r), byte(point.colour.g), byte(point.colour.b), byte(point.colour.a)};
         return SDL_Vertex{{point.at.x, point.at.y}, colour, {point.uv.x, point.uv.y}};
     };
