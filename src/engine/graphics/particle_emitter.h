@@ -83,6 +83,7 @@ private:
 
     void OnDisable() override;
     void Draw(Painter& painter, const Transform& toScreen) const override;
+    bool DrawsNothing() const override;
     void CatchUp() const;
     void Spawn(double birth) const;
     Appearance AppearanceOf(const Particle& particle) const;

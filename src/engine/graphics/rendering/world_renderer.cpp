@@ -66,10 +66,14 @@ void WorldRenderer::Draw(Painter& painter, const Camera& camera)
     if (isShaded)
         DrawLightMap(painter, camera);
     painter.Submit();
-    DrawLit(painter, camera, isLaid);
+    isLitEarly = false;
+    DrawLit(painter, camera, isLaid, isShaded);
     painter.Submit();
     if (isShaded) {
+        // What was lit with the kept scenery is not lit twice.
+        painter.SetCutout(isLitEarly ? &drawnOver : nullptr);
         painter.ApplyLightMap();
+        painter.SetCutout(nullptr);
         painter.Submit();
     }
     if (camera.WorldTransformToScreen().Magnification() > SMALL_GLOWS_SEEN_FROM)
@@ -86,7 +90,7 @@ void WorldRenderer::Gather(const Camera& camera)
     turns.clear();
     coveredOnScreen.reset();
     for (const Drawable* drawable : Drawable::all) {
-        if (!drawable->IsActive() || drawable->colour.a <= 0)
+        if (!drawable->IsActive() || drawable->colour.a <= 0 || drawable->DrawsNothing())
             continue;
         const Transform toWorld = drawable->WorldTransform();
         const std::optional<Rect> bounds = drawable->LocalBounds();
@@ -112,7 +116,7 @@ void WorldRenderer::Gather(const Camera& camera)
         items[turns[i].item].turn = i;
 }
 
-void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid)
+void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid, bool isShaded)
 {
     // While the camera moves, a kept picture would be out of date before it was used twice.
     const std::uint64_t scenery = SceneryFingerprint(camera);
@@ -124,11 +128,17 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid)
             painter.FillRect({{}, Screen::Size()}, {}, {camera.background.WithAlpha(1)});
         return DrawItems(painter, true, camera.glow);
     }
-    if (!isLaid) {
+    if (!isLaid)
         painter.DrawKeptScreen(scenery, camera.background,
                                [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
-        painter.Submit();
+    // Where nothing lit will be drawn over the kept scenery, it is lit at once, while the rest is gathered.
+    if (isShaded) {
+        painter.SetCutout(&leftAsKept);
+        painter.ApplyLightMap();
+        painter.SetCutout(nullptr);
+        isLitEarly = true;
     }
+    painter.Submit();
     // The scenery is drawn again from the bottom up where something passes behind it: on the background, or on
     // what covers that anyway.
     const auto isCovered = [&](const Rect& box) {
@@ -183,6 +193,7 @@ bool WorldRenderer::FindWhatPassesBehind()
             }
     }
     isCellBehind.assign(sceneryEnds.size(), false);
+    isCellDrawnOver.assign(sceneryEnds.size(), false);
     for (const Item& item : items) {
         if (item.isScenery || !item.drawable->lit)
             continue;
@@ -194,16 +205,26 @@ bool WorldRenderer::FindWhatPassesBehind()
         for (int y = first.y; y <= last.y; ++y)
             for (int x = first.x; x <= last.x; ++x) {
                 const auto cell = static_cast<std::size_t>(y * cellCount.x + x);
+                isCellDrawnOver[cell] = true;
                 if (item.turn < sceneryEnds[cell])
                     isCellBehind[cell] = true;
             }
     }
-    behind.clear();
+    behind = BoxesOf(isCellBehind, true);
+    drawnOver = BoxesOf(isCellDrawnOver, true);
+    leftAsKept = BoxesOf(isCellDrawnOver, false);
+    return true;
+}
+
+std::vector<Rect> WorldRenderer::BoxesOf(const std::vector<bool>& cells, bool value) const
+{
+    const Vec2 screen = Screen::Size();
+    std::vector<Rect> boxes;
     // Each run of cells along a row, made one with the same run in the row above: fewer boxes cut fewer pictures.
     for (int y = 0; y < cellCount.y; ++y)
         for (int x = 0; x < cellCount.x;) {
             const auto at = [&](int column) {
-                return isCellBehind[static_cast<std::size_t>(y * cellCount.x + column)];
+                return cells[static_cast<std::size_t>(y * cellCount.x + column)] == value;
             };
             if (!at(x)) {
                 ++x;
@@ -213,15 +234,15 @@ bool WorldRenderer::FindWhatPassesBehind()
             while (x < cellCount.x && at(x))
                 ++x;
             const Rect box{Vec2(start, y) * cellSize, glm::min(Vec2(x, y + 1) * cellSize, screen)};
-            const auto above = std::ranges::find_if(behind, [&](const Rect& other) {
+            const auto above = std::ranges::find_if(boxes, [&](const Rect& other) {
                 return other.min.x == box.min.x && other.max.x == box.max.x && other.max.y == box.min.y;
             });
-            if (above != behind.end())
+            if (above != boxes.end())
                 above->max.y = box.max.y;
             else
-                behind.push_back(box);
+                boxes.push_back(box);
         }
-    return true;
+    return boxes;
 }
 
 WorldRenderer::CellSpan WorldRenderer::CellsOf(const std::optional<Rect>& onScreen) const

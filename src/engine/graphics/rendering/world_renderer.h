@@ -66,12 +66,14 @@ private:
     };
 
     void Gather(const Camera& camera);
-    /// `isLaid` if the kept picture of the last frame is already on the screen.
-    void DrawLit(Painter& painter, const Camera& camera, bool isLaid);
+    /// `isLaid` if the kept picture of the last frame is already on the screen; `isShaded` if the light map is drawn.
+    void DrawLit(Painter& painter, const Camera& camera, bool isLaid, bool isShaded);
     std::uint64_t SceneryFingerprint(const Camera& camera) const;
     /// Marks the cells where something passes behind the scenery, and returns false if that cannot be told.
     bool FindWhatPassesBehind();
     CellSpan CellsOf(const std::optional<Rect>& onScreen) const;
+    /// The cells that are `value`, joined into boxes.
+    std::vector<Rect> BoxesOf(const std::vector<bool>& cells, bool value) const;
     bool IsBehindAnything(const Item& item) const;
     void DrawItems(Painter& painter, bool lit, float glow, Pass pass = Pass::Everything) const;
     void DrawGlows(Painter& painter, Glow kind, float strength) const;
@@ -87,6 +89,12 @@ private:
     std::vector<bool> isCellBehind;
     /// The same cells, joined along each row.
     std::vector<Rect> behind;
+    /// Where anything lit is drawn over the kept scenery, and where nothing is.
+    std::vector<bool> isCellDrawnOver;
+    std::vector<Rect> drawnOver;
+    std::vector<Rect> leftAsKept;
+    /// Whether the light map was laid on what is left as kept before anything was drawn over the rest.
+    bool isLitEarly = false;
     /// In screen pixels, what the scenery drawn afresh covers with opaque colours whatever lay there before.
     std::optional<Rect> coveredOnScreen;
 };
