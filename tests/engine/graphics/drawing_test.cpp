@@ -1,9 +1,12 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/application.h"
 #include "engine/ui/canvas.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace corvane::test {
 namespace {
@@ -62,6 +65,31 @@ TEST_F(Drawing, WhatNothingCoversShowsTheBackgroundAndNothingOfTheFrameBefore)
     // Nor does anything stay of scenery that has gone.
     land.SetActive(false);
     EXPECT_TRUE(IsNear(At({270, 480}), BACKGROUND));
+}
+
+TEST_F(Drawing, AnEmitterIsDrawnUntilItsLastParticleHasDied)
+{
+    land.SetActive(false);
+    static const ParticleStyle LARGE{.sprites = {Sprite::Named("title/sky")}, .lifetime = {1, 1}};
+    auto& emitter = scene.Add<ParticleEmitter>(LARGE);
+    const auto runFor = [&](float seconds) {
+        for (float run = 0; run < seconds; run += 1 / 60.0f)
+            application.Step(1 / 60.0f);
+    };
+    const auto shown = [&] {
+        application.ReadScreen();
+        return std::ranges::count_if(application.ReadScreen(),
+                                     [](Pixel pixel) { return !IsNear(Colour::Hex(pixel & 0xFFFFFF), BACKGROUND); });
+    };
+    EXPECT_EQ(shown(), 0);
+
+    emitter.Burst(1);
+    EXPECT_GT(shown(), 1000);
+    // With no stream and the burst long drawn, the one particle still falls.
+    runFor(0.8f);
+    EXPECT_GT(shown(), 1000);
+    runFor(0.3f);
+    EXPECT_EQ(shown(), 0);
 }
 
 } // namespace
