@@ -27,13 +27,25 @@ struct Drawing : testing::Test {
         land.colour = Colour::Hex(0xC02010);
     }
 
-    /// The colour of the pixel at `at`, once the picture is drawn twice, so that the scenery is kept.
-    Colour At(Vec2 at)
+    /// The colour of the pixel at `at` in the next picture.
+    Colour AtOnce(Vec2 at)
     {
-        application.ReadScreen();
         const std::vector<Pixel> pixels = application.ReadScreen();
         const Pixel pixel = pixels.at(static_cast<std::size_t>(at.y) * 540 + static_cast<std::size_t>(at.x));
         return Colour::Hex(pixel & 0xFFFFFF);
+    }
+    /// The same once the picture is drawn twice, so that the scenery is kept.
+    Colour At(Vec2 at)
+    {
+        application.ReadScreen();
+        return AtOnce(at);
+    }
+    void RunFor(float seconds)
+    {
+        for (float run = 0; run < seconds; run += 1 / 60.0f) {
+            application.Step(1 / 60.0f);
+            application.ReadScreen();
+        }
     }
 
     Application application{{.headless = true}};
@@ -62,9 +74,10 @@ TEST_F(Drawing, WhatNothingCoversShowsTheBackgroundAndNothingOfTheFrameBefore)
     EXPECT_TRUE(application.KeptScenery());
     EXPECT_FALSE(IsNear(At({270, 480}), BACKGROUND));
 
-    // Nor does anything stay of scenery that has gone.
+    // Nor does anything stay of scenery that has gone, though the picture kept of it is laid before that is seen.
     land.SetActive(false);
-    EXPECT_TRUE(IsNear(At({270, 480}), BACKGROUND));
+    EXPECT_TRUE(IsNear(AtOnce({270, 480}), BACKGROUND));
+    EXPECT_TRUE(IsNear(AtOnce({270, 480}), BACKGROUND));
 }
 
 TEST_F(Drawing, AnEmitterIsDrawnUntilItsLastParticleHasDied)
@@ -72,10 +85,6 @@ TEST_F(Drawing, AnEmitterIsDrawnUntilItsLastParticleHasDied)
     land.SetActive(false);
     static const ParticleStyle LARGE{.sprites = {Sprite::Named("title/sky")}, .lifetime = {1, 1}};
     auto& emitter = scene.Add<ParticleEmitter>(LARGE);
-    const auto runFor = [&](float seconds) {
-        for (float run = 0; run < seconds; run += 1 / 60.0f)
-            application.Step(1 / 60.0f);
-    };
     const auto shown = [&] {
         application.ReadScreen();
         return std::ranges::count_if(application.ReadScreen(),
@@ -86,10 +95,16 @@ TEST_F(Drawing, AnEmitterIsDrawnUntilItsLastParticleHasDied)
     emitter.Burst(1);
     EXPECT_GT(shown(), 1000);
     // With no stream and the burst long drawn, the one particle still falls.
-    runFor(0.8f);
+    RunFor(0.8f);
     EXPECT_GT(shown(), 1000);
-    runFor(0.3f);
+    RunFor(0.3f);
     EXPECT_EQ(shown(), 0);
+
+    // A stream that starts after a quiet spell starts from nothing, as if it had been drawn all along.
+    RunFor(2);
+    emitter.rate = 60;
+    RunFor(0.1f);
+    EXPECT_LE(emitter.Simulate().size(), 8u);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ void WorldRenderer::Draw(Painter& painter, const Camera& camera)
 {
     // Each part goes to the driver once it is gathered, so that its threads fill it while the next is gathered. A
     // still camera mostly stays so: the kept picture goes first, before anything is gathered.
-    const bool isLaid = drewOverKeptScenery && painter.LayKeptScreen(*lastScenery);
+    const bool isLaid = keepsScenery && drewOverKeptScenery && painter.LayKeptScreen(*lastScenery);
     if (isLaid)
         painter.Submit();
     Gather(camera);

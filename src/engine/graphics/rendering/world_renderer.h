@@ -69,7 +69,8 @@ private:
     /// `isLaid` if the kept picture of the last frame is already on the screen; `isShaded` if the light map is drawn.
     void DrawLit(Painter& painter, const Camera& camera, bool isLaid, bool isShaded);
     std::uint64_t SceneryFingerprint(const Camera& camera) const;
-    /// Marks the cells where something passes behind the scenery, and returns false if that cannot be told.
+    /// Marks the cells where something passes behind the scenery and those where anything lit is drawn over it, and
+    /// returns false if that cannot be told.
     bool FindWhatPassesBehind();
     CellSpan CellsOf(const std::optional<Rect>& onScreen) const;
     /// The cells that are `value`, joined into boxes.
