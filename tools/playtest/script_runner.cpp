@@ -161,19 +161,21 @@ void ScriptRunner::Afresh(ScriptLine& line)
 {
     const float tolerance = line.Number();
     engine::Application& application = driver.application;
-    // A moment is kept from its second picture on.
+    // A moment is kept from its second picture on, and from the third the kept picture is laid before the rest.
     application.ReadScreen();
-    const std::vector<engine::Pixel> kept = application.ReadScreen();
+    const std::vector<engine::Pixel> made = application.ReadScreen();
+    const std::vector<engine::Pixel> laid = application.ReadScreen();
     if (!application.KeptScenery())
         throw std::runtime_error("the scenery was not kept");
     application.SetDrawsPlainly(true);
     const std::vector<engine::Pixel> afresh = application.ReadScreen();
     application.SetDrawsPlainly(false);
     int largest = 0;
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        for (int shift = 0; shift < 24; shift += 8)
-            largest = std::max(largest, std::abs(static_cast<int>(kept[i] >> shift & 0xFF) -
-                                                 static_cast<int>(afresh[i] >> shift & 0xFF)));
+    for (const std::vector<engine::Pixel>* kept : {&made, &laid})
+        for (std::size_t i = 0; i < kept->size(); ++i)
+            for (int shift = 0; shift < 24; shift += 8)
+                largest = std::max(largest, std::abs(static_cast<int>((*kept)[i] >> shift & 0xFF) -
+                                                     static_cast<int>(afresh[i] >> shift & 0xFF)));
     if (static_cast<float>(largest) > tolerance)
         throw std::runtime_error(fmt::format("a pixel differs by {} in 255", largest));
 }
