@@ -4,6 +4,8 @@
 #include "condition.h"
 #include "core/flow/game_start_info.h"
 #include "core/time/time_controller.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/screen.h"
 #include "monkey.h"
 #include "run/game_controller.h"
 #include "survey.h"
@@ -19,6 +21,31 @@ Condition ReadCondition(ScriptLine& line)
     const std::string pointer = line.Word();
     const std::string comparison = line.Word();
     return {pointer, comparison, line.Word()};
+}
+
+/// The most by which a channel of a pixel `seen` lies outside those of the `expected` pixels within `reach` of it.
+int LargestDifference(const std::vector<engine::Pixel>& seen, const std::vector<engine::Pixel>& expected, int width,
+                      int reach)
+{
+    const int height = static_cast<int>(seen.size()) / width;
+    int largest = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int shift = 0; shift < 24; shift += 8) {
+                const auto channel = [&](const std::vector<engine::Pixel>& pixels, int column, int row) {
+                    return static_cast<int>(pixels[static_cast<std::size_t>(row * width + column)] >> shift & 0xFF);
+                };
+                int least = 255;
+                int most = 0;
+                for (int row = std::max(y - reach, 0); row <= std::min(y + reach, height - 1); ++row)
+                    for (int column = std::max(x - reach, 0); column <= std::min(x + reach, width - 1); ++column) {
+                        least = std::min(least, channel(expected, column, row));
+                        most = std::max(most, channel(expected, column, row));
+                    }
+                const int found = channel(seen, x, y);
+                largest = std::max({largest, least - found, found - most});
+            }
+    return largest;
 }
 
 } // namespace
@@ -160,22 +187,36 @@ void ScriptRunner::Shot(ScriptLine& line)
 void ScriptRunner::Afresh(ScriptLine& line)
 {
     const float tolerance = line.Number();
+    const bool isPanning = !line.AtEnd();
+    if (isPanning && line.Word() != "panning")
+        throw std::runtime_error("only \"panning\" may follow the tolerance");
     engine::Application& application = driver.application;
     // A moment is kept from its second picture on, and from the third the kept picture is laid before the rest.
     application.ReadScreen();
-    const std::vector<engine::Pixel> made = application.ReadScreen();
-    const std::vector<engine::Pixel> laid = application.ReadScreen();
+    std::vector<std::vector<engine::Pixel>> kept{application.ReadScreen()};
+    if (!isPanning)
+        kept.push_back(application.ReadScreen());
+    // A pan is drawn afresh until its scenery has looked the same twice, then made into a picture, which is laid
+    // some frames later where the camera has gone.
+    for (const int steps : isPanning ? std::vector{1, 1, 4} : std::vector<int>{}) {
+        const Vec2 from = engine::Camera::Main()->position;
+        for (int step = 0; step < steps; ++step)
+            driver.Step();
+        if (engine::Camera::Main()->position == from)
+            throw std::runtime_error("the camera is not moving");
+        kept = {application.ReadScreen()};
+    }
     if (!application.KeptScenery())
         throw std::runtime_error("the scenery was not kept");
     application.SetDrawsPlainly(true);
     const std::vector<engine::Pixel> afresh = application.ReadScreen();
     application.SetDrawsPlainly(false);
+    // While the camera moves, the scenery may lie less than a pixel from where it would be drawn afresh.
+    const int width = static_cast<int>(
+        std::lround(application.ScreenToWindow(engine::Screen::Size()).x + application.ScreenToWindow({}).x));
     int largest = 0;
-    for (const std::vector<engine::Pixel>* kept : {&made, &laid})
-        for (std::size_t i = 0; i < kept->size(); ++i)
-            for (int shift = 0; shift < 24; shift += 8)
-                largest = std::max(largest, std::abs(static_cast<int>((*kept)[i] >> shift & 0xFF) -
-                                                     static_cast<int>(afresh[i] >> shift & 0xFF)));
+    for (const std::vector<engine::Pixel>& picture : kept)
+        largest = std::max(largest, LargestDifference(picture, afresh, width, isPanning ? 1 : 0));
     if (static_cast<float>(largest) > tolerance)
         throw std::runtime_error(fmt::format("a pixel differs by {} in 255", largest));
 }

@@ -34,6 +34,14 @@ struct Transform {
         return {(*this)(inner.origin), linear(inner.xAxis), linear(inner.yAxis)};
     }
 
+    /// Leads back from where this leads. It must not flatten the plane.
+    Transform Inverse() const
+    {
+        const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+        const Transform linear{{}, Vec2(yAxis.y, -xAxis.y) / determinant, Vec2(-yAxis.x, xAxis.x) / determinant};
+        return {-linear(origin), linear.xAxis, linear.yAxis};
+    }
+
     /// The most by which it stretches either axis.
     float Magnification() const { return std::sqrt(std::max(glm::dot(xAxis, xAxis), glm::dot(yAxis, yAxis))); }
 

@@ -1,7 +1,6 @@
 #include "world/scenery/ground.h"
 
 #include "core/constants/layers.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/rendering/painter.h"
 #include "world/map/map_data.h"
 #include "world/scenery/land_look.h"
@@ -62,7 +61,7 @@ void Ground::Draw(engine::Painter& painter, const engine::Transform& toScreen) c
         edition = ++editionsSoFar;
     const Rect land = MapData::Get().gameView.Grown(CELL_SIZE);
     if (isChanging || toScreen.Magnification() > DISTANT_RESOLUTION)
-        paint(toScreen, engine::Camera::Main()->View());
+        paint(toScreen, toScreen.Inverse()(painter.Area()));
     else
         painter.DrawKept(edition, land, DISTANT_RESOLUTION, toScreen,
                          [&](const auto& transform) { paint(transform, land); });

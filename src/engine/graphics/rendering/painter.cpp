@@ -74,6 +74,8 @@ Painter::Painter(SDL_Renderer* renderer, int atlasPageSize) : renderer(renderer)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how a driver's entry points are reached.
     flushDriver = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    // Laid on whole pixels, the panorama need not be sampled between them.
+    panorama.isSmooth = false;
 }
 
 Painter::~Painter() = default;
@@ -127,6 +129,13 @@ void Painter::ClearScreen(const std::optional<Rect>& covered)
         if (part.w > 0 && part.h > 0)
             SDL_RenderFillRect(renderer, &part);
     SetClip(clip);
+}
+
+void Painter::ClearAroundScreen()
+{
+    const Rect screen{{}, viewport.Size()};
+    Flush();
+    ClearScreen(clip ? Rect{glm::max(clip->min, screen.min), glm::min(clip->max, screen.max)} : screen);
 }
 
 void Painter::Submit()
@@ -300,11 +309,29 @@ bool Painter::LayKeptScreen(std::uint64_t edition)
 {
     if (keptScreenEdition != edition)
         return false;
-    const Rect screen{{}, viewport.Size()};
-    Flush();
-    ClearScreen(clip ? Rect{glm::max(clip->min, screen.min), glm::min(clip->max, screen.max)} : screen);
-    AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace);
+    ClearAroundScreen();
+    AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, {{}, viewport.Size()}}, {}, {}, Blend::Replace);
     return true;
+}
+
+void Painter::DrawKeptPanorama(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
+                               const std::function<void()>& paint)
+{
+    if (std::exchange(panoramaEdition, edition) != edition) {
+        BeginTarget(panorama, size);
+        const SDL_Color clear = Premultiplied(background, false);
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        paint();
+        EndTarget();
+    }
+    ClearAroundScreen();
+    AddBox({panorama.texture.get(), WHOLE_TEXTURE, {Vec2(corner), Vec2(corner + size)}}, {}, {}, Blend::Replace);
+}
+
+Rect Painter::Area() const
+{
+    return {{}, targets.empty() ? viewport.Size() : Vec2(targets.back()->size) / targetScale};
 }
 
 void Painter::BeginTarget(Target& target, glm::ivec2 size)
@@ -313,7 +340,7 @@ void Painter::BeginTarget(Target& target, glm::ivec2 size)
     if (std::exchange(target.size, size) != size) {
         target.texture.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        SDL_SetTextureScaleMode(target.texture.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(target.texture.get(), target.isSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     SDL_SetRenderTarget(renderer, target.texture.get());
     targets.push_back(&target);

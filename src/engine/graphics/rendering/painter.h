@@ -82,6 +82,14 @@ public:
     void DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint);
     /// Lays the kept picture of the screen if it is of `edition`, and returns whether it was.
     bool LayKeptScreen(std::uint64_t edition);
+    /// The same for a picture of `size` pixels, larger than the screen, laid with its corner on the screen's pixel
+    /// `corner`: what a pan shows of it. It is kept apart from the other two, and may hold the first. It must cover
+    /// the screen.
+    void DrawKeptPanorama(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
+                          const std::function<void()>& paint);
+
+    /// What is being drawn on, in the pixels that transforms lead to.
+    Rect Area() const;
 
     Atlas& GetAtlas() { return atlas; }
 
@@ -97,12 +105,16 @@ private:
 
         Texture texture;
         glm::ivec2 size{};
+        /// Sampled between its pixels; else each is copied as it stands.
+        bool isSmooth = true;
     };
 
     void BeginTarget(Target& target, glm::ivec2 size);
     void EndTarget();
     /// Clears the screen if nothing has covered it yet this frame, but for `covered`.
     void ClearScreen(const std::optional<Rect>& covered = std::nullopt);
+    /// Before a picture that covers the whole screen: only what the clip leaves of the screen is still cleared.
+    void ClearAroundScreen();
     const Region& RegionOf(const SpriteEntry& entry, const std::vector<SpritePicture>& pictures, float scale);
     const Region& White();
     void AddBox(const Region& region, const Transform& transform, Paint paint, Blend blend);
@@ -120,6 +132,8 @@ private:
     std::optional<std::uint64_t> keptEdition;
     Target keptScreen;
     std::optional<std::uint64_t> keptScreenEdition;
+    Target panorama;
+    std::optional<std::uint64_t> panoramaEdition;
     /// What is being drawn on, innermost last; the screen when there is none.
     std::vector<const Target*> targets;
     const std::vector<Rect>* cutout = nullptr;

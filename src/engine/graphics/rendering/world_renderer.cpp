@@ -3,7 +3,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/rendering/painter.h"
-#include "engine/math/fingerprint.h"
 #include "engine/platform/screen.h"
 
 #include <algorithm>
@@ -21,6 +20,8 @@ constexpr float HALO_MARGIN = 0.03f;
 constexpr float POOL_ASPECT = 0.75f;
 /// Rows of cells down the screen, in which what passes behind the scenery is found.
 constexpr float CELL_ROWS = 60;
+/// Of the screen's size, beyond each of its sides: how far a pan may go before the panorama is made again.
+constexpr float PANORAMA_MARGIN = 0.25f;
 
 float Area(const Rect& box)
 {
@@ -81,6 +82,14 @@ void WorldRenderer::Draw(Painter& painter, const Camera& camera)
     DrawItems(painter, false, 0);
 }
 
+WorldRenderer::Glow WorldRenderer::GlowOf(const Camera& camera, const Drawable& drawable,
+                                          const std::optional<Rect>& bounds)
+{
+    if (camera.glow <= 0 || !drawable.lit || !drawable.Glows())
+        return Glow::None;
+    return bounds && bounds->Height() < SMALL_THING ? Glow::OnTop : Glow::InTurn;
+}
+
 void WorldRenderer::Gather(const Camera& camera)
 {
     const Rect view = camera.View().Grown(HALO_MARGIN);
@@ -96,9 +105,7 @@ void WorldRenderer::Gather(const Camera& camera)
         const std::optional<Rect> bounds = drawable->LocalBounds();
         if (bounds && !toWorld(*bounds).Overlaps(view))
             continue;
-        Glow glow = Glow::None;
-        if (camera.glow > 0 && drawable->lit && drawable->Glows())
-            glow = bounds && bounds->Height() < SMALL_THING ? Glow::OnTop : Glow::InTurn;
+        const Glow glow = GlowOf(camera, *drawable, bounds);
         turns.push_back({RankOf(*drawable, toWorld.origin.y), drawable->serial, items.size()});
         const Transform itemToScreen = toScreen * toWorld;
         std::optional<Rect> onScreen;
@@ -122,6 +129,9 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid,
     const std::uint64_t scenery = SceneryFingerprint(camera);
     const bool isStill = std::exchange(lastScenery, scenery) == scenery;
     drewOverKeptScenery = keepsScenery && isStill && FindWhatPassesBehind();
+    drewOverPanorama = keepsScenery && !isStill && DrawOverPanorama(painter, camera, isShaded);
+    if (drewOverPanorama)
+        return;
     if (!drewOverKeptScenery) {
         // What was laid is out of date, and the background must show where nothing else is drawn.
         if (isLaid)
@@ -131,6 +141,11 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid,
     if (!isLaid)
         painter.DrawKeptScreen(scenery, camera.background,
                                [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
+    DrawOverKept(painter, camera, isShaded);
+}
+
+void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera, bool isShaded)
+{
     // Where nothing lit will be drawn over the kept scenery, it is lit at once, while the rest is gathered.
     if (isShaded) {
         painter.SetCutout(&leftAsKept);
@@ -150,7 +165,84 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid,
     DrawItems(painter, true, camera.glow, Pass::OverKeptScenery);
 }
 
+bool WorldRenderer::DrawOverPanorama(Painter& painter, const Camera& camera, bool isShaded)
+{
+    const Transform toScreen = camera.WorldTransformToScreen();
+    const glm::ivec2 screen(glm::ceil(Screen::Size()));
+    const auto isInView = [&] {
+        const glm::ivec2 corner = PanoramaCorner(toScreen);
+        return glm::all(glm::lessThanEqual(corner, glm::ivec2(0))) &&
+               glm::all(glm::greaterThanEqual(corner + panorama->size, screen));
+    };
+    // A pinch changes the zoom, and a long pan leaves the picture behind: then it is made anew around the view.
+    if (!panorama || panorama->toPicture.xAxis != toScreen.xAxis || panorama->toPicture.yAxis != toScreen.yAxis ||
+        !isInView()) {
+        const glm::ivec2 margin(glm::round(Vec2(screen) * PANORAMA_MARGIN));
+        panorama = Panorama{{toScreen.origin + Vec2(margin), toScreen.xAxis, toScreen.yAxis}, screen + 2 * margin};
+    }
+    const std::uint64_t look = GatherPanorama(camera);
+    // As on the screen, only a look that holds for two frames in a row is worth a picture.
+    if (std::exchange(panorama->look, look) != look || !FindWhatPassesBehind())
+        return false;
+    Vec2 offset;
+    const glm::ivec2 corner = PanoramaCorner(toScreen, &offset);
+    // The scenery drawn again where something passes behind it must lie where the picture's does.
+    for (Item& item : items)
+        if (item.isScenery)
+            item.toScreen.origin += offset;
+    painter.DrawKeptPanorama(look, panorama->size, corner, camera.background, [&] {
+        for (const Turn& turn : panoramaTurns) {
+            const Item& item = panoramaItems[turn.item];
+            item.drawable->Draw(painter, item.toScreen);
+            if (item.glow == Glow::InTurn)
+                item.drawable->DrawGlow(painter, item.toScreen, camera.glow);
+        }
+    });
+    DrawOverKept(painter, camera, isShaded);
+    return true;
+}
+
+glm::ivec2 WorldRenderer::PanoramaCorner(const Transform& toScreen, Vec2* offset) const
+{
+    const Vec2 shift = toScreen.origin - panorama->toPicture.origin;
+    const glm::ivec2 corner(glm::round(shift));
+    if (offset)
+        *offset = Vec2(corner) - shift;
+    return corner;
+}
+
+std::uint64_t WorldRenderer::GatherPanorama(const Camera& camera)
+{
+    const Transform& toPicture = panorama->toPicture;
+    const Rect area = toPicture.Inverse()(Rect{{}, Vec2(panorama->size)}).Grown(HALO_MARGIN);
+    panoramaItems.clear();
+    panoramaTurns.clear();
+    for (const Drawable* drawable : Drawable::all) {
+        if (!drawable->isScenery || !drawable->lit || !drawable->IsActive() || drawable->colour.a <= 0 ||
+            drawable->DrawsNothing())
+            continue;
+        const Transform toWorld = drawable->WorldTransform();
+        const std::optional<Rect> bounds = drawable->LocalBounds();
+        if (bounds && !toWorld(*bounds).Overlaps(area))
+            continue;
+        panoramaTurns.push_back({RankOf(*drawable, toWorld.origin.y), drawable->serial, panoramaItems.size()});
+        panoramaItems.push_back({drawable, toPicture * toWorld, GlowOf(camera, *drawable, bounds), {}, 0, true});
+    }
+    std::sort(panoramaTurns.begin(), panoramaTurns.end());
+    Fingerprint look = SceneryLook(camera, panoramaTurns, panoramaItems);
+    return look
+        .Add(std::uint64_t{static_cast<std::uint32_t>(panorama->size.x)} << 32 |
+             static_cast<std::uint32_t>(panorama->size.y))
+        .Value();
+}
+
 std::uint64_t WorldRenderer::SceneryFingerprint(const Camera& camera) const
+{
+    return SceneryLook(camera, turns, items).Value();
+}
+
+Fingerprint WorldRenderer::SceneryLook(const Camera& camera, const std::vector<Turn>& turns,
+                                       const std::vector<Item>& items)
 {
     Fingerprint fingerprint;
     const Vec2 screen = Screen::Size();
@@ -170,7 +262,7 @@ std::uint64_t WorldRenderer::SceneryFingerprint(const Camera& camera) const
                                    colour.g, colour.b, colour.a})
             fingerprint.Add(number);
     }
-    return fingerprint.Value();
+    return fingerprint;
 }
 
 bool WorldRenderer::FindWhatPassesBehind()

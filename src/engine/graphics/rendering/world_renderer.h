@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/drawable.h"
+#include "engine/math/fingerprint.h"
 
 namespace corvane::engine {
 
@@ -8,12 +9,13 @@ class Camera;
 
 /// Draws what a camera sees: the lit things in order, the light map over them, their glow, then the unlit things.
 /// While the scenery looks the same from one frame to the next it is kept in a picture of its own, and only what
-/// moves is drawn over it, with the scenery afresh where something passes behind it.
+/// moves is drawn over it, with the scenery afresh where something passes behind it. While the camera pans at one
+/// zoom, the scenery comes in the same way from a larger picture, laid where the pan has moved it.
 class WorldRenderer {
 public:
     void Draw(Painter& painter, const Camera& camera);
-    /// Whether the last picture was drawn over the kept scenery.
-    bool DrewOverKeptScenery() const { return drewOverKeptScenery; }
+    /// Whether the last picture was drawn over the kept scenery, still or panned.
+    bool DrewOverKeptScenery() const { return drewOverKeptScenery || drewOverPanorama; }
 
     /// Without, every frame is drawn afresh: the same picture, more slowly.
     bool keepsScenery = true;
@@ -59,15 +61,36 @@ private:
         }
     };
 
+    /// A picture of the scenery around the view, at the camera's zoom.
+    struct Panorama {
+        /// From the world to the picture's pixels. It differs from the camera's only in where it leads.
+        Transform toPicture;
+        glm::ivec2 size{};
+        /// Of the scenery in it, when it was last looked at.
+        std::optional<std::uint64_t> look;
+    };
+
     /// The cells of the screen that a box lies on.
     struct CellSpan {
         glm::ivec2 first;
         glm::ivec2 last;
     };
 
+    static Glow GlowOf(const Camera& camera, const Drawable& drawable, const std::optional<Rect>& bounds);
+    /// Of the scenery among `items`, drawn in `turns`.
+    static Fingerprint SceneryLook(const Camera& camera, const std::vector<Turn>& turns,
+                                   const std::vector<Item>& items);
     void Gather(const Camera& camera);
     /// `isLaid` if the kept picture of the last frame is already on the screen; `isShaded` if the light map is drawn.
     void DrawLit(Painter& painter, const Camera& camera, bool isLaid, bool isShaded);
+    /// What moves, over the kept scenery, and the scenery again where something passes behind it.
+    void DrawOverKept(Painter& painter, const Camera& camera, bool isShaded);
+    /// Returns false, having drawn nothing, unless the scenery looks as it did on the frame before.
+    bool DrawOverPanorama(Painter& painter, const Camera& camera, bool isShaded);
+    /// Where the panorama's corner lies on the screen, in whole pixels if `offset` is given the rest.
+    glm::ivec2 PanoramaCorner(const Transform& toScreen, Vec2* offset = nullptr) const;
+    /// Gathers the scenery that the panorama holds, in the order of drawing, and returns how it looks.
+    std::uint64_t GatherPanorama(const Camera& camera);
     std::uint64_t SceneryFingerprint(const Camera& camera) const;
     /// Marks the cells where something passes behind the scenery and those where anything lit is drawn over it, and
     /// returns false if that cannot be told.
@@ -82,8 +105,14 @@ private:
 
     std::vector<Item> items;
     std::vector<Turn> turns;
+    std::optional<Panorama> panorama;
+    /// With their transforms into it.
+    std::vector<Item> panoramaItems;
+    std::vector<Turn> panoramaTurns;
     std::optional<std::uint64_t> lastScenery;
+    /// Still: the picture of the screen.
     bool drewOverKeptScenery = false;
+    bool drewOverPanorama = false;
     /// In screen pixels.
     float cellSize = 1;
     glm::ivec2 cellCount{};
