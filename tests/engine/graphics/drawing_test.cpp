@@ -107,5 +107,31 @@ TEST_F(Drawing, AnEmitterIsDrawnUntilItsLastParticleHasDied)
     EXPECT_LE(emitter.Simulate().size(), 8u);
 }
 
+TEST_F(Drawing, APanShowsTheSceneryThatItBringsIntoViewWhereItWouldBeDrawnAfresh)
+{
+    // A patch of another colour just beyond the right of the view.
+    SpriteRenderer& patch = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
+    const Rect own = patch.GetSprite().WorldBounds();
+    const Vec2 size = camera.View().Size() * 0.1f;
+    patch.scale = size / own.Size();
+    patch.position = Vec2(camera.View().max.x + size.x, camera.View().Centre().y) - own.Centre() * patch.scale;
+    patch.layer = land.layer + 1;
+    patch.isScenery = true;
+    patch.colour = Colour::Hex(0x10C020);
+    At({270, 480});
+    // The camera moves a little each frame, until the whole patch is in view.
+    std::vector<Pixel> panned;
+    for (int frame = 0; frame < 5; ++frame) {
+        camera.position.x += size.x * 0.45f;
+        panned = application.ReadScreen();
+    }
+    EXPECT_TRUE(application.KeptScenery());
+    application.SetDrawsPlainly(true);
+    const std::vector<Pixel> afresh = application.ReadScreen();
+    const Vec2 centre = camera.WorldToScreen(patch.position + own.Centre() * patch.scale);
+    const auto index = static_cast<std::size_t>(centre.y) * 540 + static_cast<std::size_t>(centre.x);
+    EXPECT_TRUE(IsNear(Colour::Hex(panned.at(index) & 0xFFFFFF), Colour::Hex(afresh.at(index) & 0xFFFFFF)));
+}
+
 } // namespace
 } // namespace corvane::test
