@@ -85,7 +85,8 @@ private:
     void DrawLit(Painter& painter, const Camera& camera, bool isLaid, bool isShaded);
     /// What moves, over the kept scenery, and the scenery again where something passes behind it.
     void DrawOverKept(Painter& painter, const Camera& camera, bool isShaded);
-    /// Returns false, having drawn nothing, unless the scenery looks as it did on the frame before.
+    /// Returns false, having drawn nothing, unless the scenery looks as it did on the frame before and what passes
+    /// behind it can be told.
     bool DrawOverPanorama(Painter& painter, const Camera& camera, bool isShaded);
     /// Where the panorama's corner lies on the screen, in whole pixels if `offset` is given the rest.
     glm::ivec2 PanoramaCorner(const Transform& toScreen, Vec2* offset = nullptr) const;
