@@ -292,15 +292,14 @@ void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std
     const Rect screen{{}, viewport.Size()};
     if (keptScreenEdition != edition) {
         keptScreenEdition = edition;
+        // At one texel to a pixel the nearest is the same colour, and far quicker to find.
+        keptScreen.isSmooth = glm::round(screen.Size()) != screen.Size();
         BeginTarget(keptScreen, glm::round(screen.Size()));
         const SDL_Color clear = Premultiplied(background, false);
         SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer);
         paint();
         EndTarget();
-        // At one texel to a pixel the nearest is the same colour, and far quicker to find.
-        const bool isExact = glm::vec2(keptScreen.size) == screen.Size();
-        SDL_SetTextureScaleMode(keptScreen.texture.get(), isExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     LayKeptScreen(edition);
 }
@@ -337,7 +336,9 @@ Rect Painter::Area() const
 void Painter::BeginTarget(Target& target, glm::ivec2 size)
 {
     Flush();
-    if (std::exchange(target.size, size) != size) {
+    // The way it is sampled is set only as it is made: setting it later would bind it behind the renderer's back.
+    if (std::exchange(target.size, size) != size ||
+        std::exchange(target.wasMadeSmooth, target.isSmooth) != target.isSmooth) {
         target.texture.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
         SDL_SetTextureScaleMode(target.texture.get(), target.isSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

@@ -107,6 +107,7 @@ private:
         glm::ivec2 size{};
         /// Sampled between its pixels; else each is copied as it stands.
         bool isSmooth = true;
+        bool wasMadeSmooth = true;
     };
 
     void BeginTarget(Target& target, glm::ivec2 size);
