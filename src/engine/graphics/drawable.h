@@ -37,8 +37,6 @@ private:
 
     /// In its own space; nothing if it should never be culled.
     virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
-    /// Whether it would draw nothing at all just now: then it is passed over, wherever it may be.
-    virtual bool DrawsNothing() const { return false; }
     /// `toScreen` leads from its own space, y up, to screen pixels.
     virtual void Draw(Painter& painter, const Transform& toScreen) const = 0;
     /// Whether it has windows, flames or eyes that shine at night.

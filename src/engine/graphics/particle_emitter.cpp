@@ -7,7 +7,6 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 
-#include <algorithm>
 #include <numbers>
 
 namespace corvane::engine {
@@ -100,16 +99,6 @@ void ParticleEmitter::Draw(Painter& painter, const Transform&) const
         painter.DrawSprite(look.sprite, worldToScreen * Transform::Of(look.position, fromDrawing, look.rotation),
                            {look.colour, additive});
     }
-}
-
-bool ParticleEmitter::DrawsNothing() const
-{
-    if (rate > 0 || burstCount > 0)
-        return false;
-    // Catching up as a drawing would, so that a stream that starts later starts from nothing.
-    CatchUp();
-    return std::ranges::all_of(
-        particles, [](const Particle& particle) { return Time::Now() >= particle.birth + particle.lifetime; });
 }
 
 void ParticleEmitter::CatchUp() const

@@ -83,7 +83,6 @@ private:
 
     void OnDisable() override;
     void Draw(Painter& painter, const Transform& toScreen) const override;
-    bool DrawsNothing() const override;
     void CatchUp() const;
     void Spawn(double birth) const;
     Appearance AppearanceOf(const Particle& particle) const;

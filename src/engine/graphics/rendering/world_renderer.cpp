@@ -67,14 +67,10 @@ void WorldRenderer::Draw(Painter& painter, const Camera& camera)
     if (isShaded)
         DrawLightMap(painter, camera);
     painter.Submit();
-    isLitEarly = false;
-    DrawLit(painter, camera, isLaid, isShaded);
+    DrawLit(painter, camera, isLaid);
     painter.Submit();
     if (isShaded) {
-        // What was lit with the kept scenery is not lit twice.
-        painter.SetCutout(isLitEarly ? &drawnOver : nullptr);
         painter.ApplyLightMap();
-        painter.SetCutout(nullptr);
         painter.Submit();
     }
     if (camera.WorldTransformToScreen().Magnification() > SMALL_GLOWS_SEEN_FROM)
@@ -99,7 +95,7 @@ void WorldRenderer::Gather(const Camera& camera)
     turns.clear();
     coveredOnScreen.reset();
     for (const Drawable* drawable : Drawable::all) {
-        if (!drawable->IsActive() || drawable->colour.a <= 0 || drawable->DrawsNothing())
+        if (!drawable->IsActive() || drawable->colour.a <= 0)
             continue;
         const Transform toWorld = drawable->WorldTransform();
         const std::optional<Rect> bounds = drawable->LocalBounds();
@@ -123,13 +119,13 @@ void WorldRenderer::Gather(const Camera& camera)
         items[turns[i].item].turn = i;
 }
 
-void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid, bool isShaded)
+void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid)
 {
     // While the camera moves, a kept picture would be out of date before it was used twice.
     const std::uint64_t scenery = SceneryFingerprint(camera);
     const bool isStill = std::exchange(lastScenery, scenery) == scenery;
     drewOverKeptScenery = keepsScenery && isStill && FindWhatPassesBehind();
-    drewOverPanorama = keepsScenery && !isStill && DrawOverPanorama(painter, camera, isShaded);
+    drewOverPanorama = keepsScenery && !isStill && DrawOverPanorama(painter, camera);
     if (drewOverPanorama)
         return;
     if (!drewOverKeptScenery) {
@@ -141,18 +137,11 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid,
     if (!isLaid)
         painter.DrawKeptScreen(scenery, camera.background,
                                [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
-    DrawOverKept(painter, camera, isShaded);
+    DrawOverKept(painter, camera);
 }
 
-void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera, bool isShaded)
+void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera)
 {
-    // Where nothing lit will be drawn over the kept scenery, it is lit at once, while the rest is gathered.
-    if (isShaded) {
-        painter.SetCutout(&leftAsKept);
-        painter.ApplyLightMap();
-        painter.SetCutout(nullptr);
-        isLitEarly = true;
-    }
     painter.Submit();
     // The scenery is drawn again from the bottom up where something passes behind it: on the background, or on
     // what covers that anyway.
@@ -165,7 +154,7 @@ void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera, bool is
     DrawItems(painter, true, camera.glow, Pass::OverKeptScenery);
 }
 
-bool WorldRenderer::DrawOverPanorama(Painter& painter, const Camera& camera, bool isShaded)
+bool WorldRenderer::DrawOverPanorama(Painter& painter, const Camera& camera)
 {
     const Transform toScreen = camera.WorldTransformToScreen();
     const glm::ivec2 screen(glm::ceil(Screen::Size()));
@@ -198,7 +187,7 @@ bool WorldRenderer::DrawOverPanorama(Painter& painter, const Camera& camera, boo
                 item.drawable->DrawGlow(painter, item.toScreen, camera.glow);
         }
     });
-    DrawOverKept(painter, camera, isShaded);
+    DrawOverKept(painter, camera);
     return true;
 }
 
@@ -218,8 +207,7 @@ std::uint64_t WorldRenderer::GatherPanorama(const Camera& camera)
     panoramaItems.clear();
     panoramaTurns.clear();
     for (const Drawable* drawable : Drawable::all) {
-        if (!drawable->isScenery || !drawable->lit || !drawable->IsActive() || drawable->colour.a <= 0 ||
-            drawable->DrawsNothing())
+        if (!drawable->isScenery || !drawable->lit || !drawable->IsActive() || drawable->colour.a <= 0)
             continue;
         const Transform toWorld = drawable->WorldTransform();
         const std::optional<Rect> bounds = drawable->LocalBounds();
@@ -285,7 +273,6 @@ bool WorldRenderer::FindWhatPassesBehind()
             }
     }
     isCellBehind.assign(sceneryEnds.size(), false);
-    isCellDrawnOver.assign(sceneryEnds.size(), false);
     for (const Item& item : items) {
         if (item.isScenery || !item.drawable->lit)
             continue;
@@ -297,14 +284,11 @@ bool WorldRenderer::FindWhatPassesBehind()
         for (int y = first.y; y <= last.y; ++y)
             for (int x = first.x; x <= last.x; ++x) {
                 const auto cell = static_cast<std::size_t>(y * cellCount.x + x);
-                isCellDrawnOver[cell] = true;
                 if (item.turn < sceneryEnds[cell])
                     isCellBehind[cell] = true;
             }
     }
     behind = BoxesOf(isCellBehind, true);
-    drawnOver = BoxesOf(isCellDrawnOver, true);
-    leftAsKept = BoxesOf(isCellDrawnOver, false);
     return true;
 }
 

@@ -81,20 +81,19 @@ private:
     static Fingerprint SceneryLook(const Camera& camera, const std::vector<Turn>& turns,
                                    const std::vector<Item>& items);
     void Gather(const Camera& camera);
-    /// `isLaid` if the kept picture of the last frame is already on the screen; `isShaded` if the light map is drawn.
-    void DrawLit(Painter& painter, const Camera& camera, bool isLaid, bool isShaded);
+    /// `isLaid` if the kept picture of the last frame is already on the screen.
+    void DrawLit(Painter& painter, const Camera& camera, bool isLaid);
     /// What moves, over the kept scenery, and the scenery again where something passes behind it.
-    void DrawOverKept(Painter& painter, const Camera& camera, bool isShaded);
+    void DrawOverKept(Painter& painter, const Camera& camera);
     /// Returns false, having drawn nothing, unless the scenery looks as it did on the frame before and what passes
     /// behind it can be told.
-    bool DrawOverPanorama(Painter& painter, const Camera& camera, bool isShaded);
+    bool DrawOverPanorama(Painter& painter, const Camera& camera);
     /// Where the panorama's corner lies on the screen, in whole pixels if `offset` is given the rest.
     glm::ivec2 PanoramaCorner(const Transform& toScreen, Vec2* offset = nullptr) const;
     /// Gathers the scenery that the panorama holds, in the order of drawing, and returns how it looks.
     std::uint64_t GatherPanorama(const Camera& camera);
     std::uint64_t SceneryFingerprint(const Camera& camera) const;
-    /// Marks the cells where something passes behind the scenery and those where anything lit is drawn over it, and
-    /// returns false if that cannot be told.
+    /// Marks the cells where something passes behind the scenery, and returns false if that cannot be told.
     bool FindWhatPassesBehind();
     CellSpan CellsOf(const std::optional<Rect>& onScreen) const;
     /// The cells that are `value`, joined into boxes.
@@ -120,12 +119,6 @@ private:
     std::vector<bool> isCellBehind;
     /// The same cells, joined along each row.
     std::vector<Rect> behind;
-    /// Where anything lit is drawn over the kept scenery, and where nothing is.
-    std::vector<bool> isCellDrawnOver;
-    std::vector<Rect> drawnOver;
-    std::vector<Rect> leftAsKept;
-    /// Whether the light map was laid on what is left as kept before anything was drawn over the rest.
-    bool isLitEarly = false;
     /// In screen pixels, what the scenery drawn afresh covers with opaque colours whatever lay there before.
     std::optional<Rect> coveredOnScreen;
 };
