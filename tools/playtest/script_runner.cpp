@@ -191,7 +191,7 @@ void ScriptRunner::Afresh(ScriptLine& line)
     if (isPanning && line.Word() != "panning")
         throw std::runtime_error("only \"panning\" may follow the tolerance");
     engine::Application& application = driver.application;
-    // A moment is kept from its second picture on, and from the third the kept picture is laid before the rest.
+    // A moment is kept from its second picture on: that picture is made, and the next one laid from it.
     application.ReadScreen();
     std::vector<std::vector<engine::Pixel>> kept{application.ReadScreen()};
     if (!isPanning)

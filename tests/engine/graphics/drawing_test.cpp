@@ -74,7 +74,7 @@ TEST_F(Drawing, WhatNothingCoversShowsTheBackgroundAndNothingOfTheFrameBefore)
     EXPECT_TRUE(application.KeptScenery());
     EXPECT_FALSE(IsNear(At({270, 480}), BACKGROUND));
 
-    // Nor does anything stay of scenery that has gone, though the picture kept of it is laid before that is seen.
+    // Nor does anything stay of scenery that has gone, from the first frame without it.
     land.SetActive(false);
     EXPECT_TRUE(IsNear(AtOnce({270, 480}), BACKGROUND));
     EXPECT_TRUE(IsNear(AtOnce({270, 480}), BACKGROUND));

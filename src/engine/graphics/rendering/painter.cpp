@@ -301,16 +301,8 @@ void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std
         paint();
         EndTarget();
     }
-    LayKeptScreen(edition);
-}
-
-bool Painter::LayKeptScreen(std::uint64_t edition)
-{
-    if (keptScreenEdition != edition)
-        return false;
     ClearAroundScreen();
-    AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, {{}, viewport.Size()}}, {}, {}, Blend::Replace);
-    return true;
+    AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace);
 }
 
 void Painter::DrawKeptPanorama(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,

@@ -80,8 +80,6 @@ public:
     /// The same for the whole screen, made by `paint` over an opaque `background` as it would draw on the screen.
     /// It is kept apart from the other, and may hold it. Where it is laid, the screen need not have been cleared.
     void DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint);
-    /// Lays the kept picture of the screen if it is of `edition`, and returns whether it was.
-    bool LayKeptScreen(std::uint64_t edition);
     /// The same for a picture of `size` pixels, larger than the screen, laid with its corner on the screen's pixel
     /// `corner`: what a pan shows of it. It is kept apart from the other two, and may hold the first. It must cover
     /// the screen.

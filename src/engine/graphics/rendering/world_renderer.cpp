@@ -56,18 +56,14 @@ void DrawAmbient(Painter& painter, const Camera& camera)
 
 void WorldRenderer::Draw(Painter& painter, const Camera& camera)
 {
-    // Each part goes to the driver once it is gathered, so that its threads fill it while the next is gathered. A
-    // still camera mostly stays so: the kept picture goes first, before anything is gathered.
-    const bool isLaid = keepsScenery && drewOverKeptScenery && painter.LayKeptScreen(*lastScenery);
-    if (isLaid)
-        painter.Submit();
+    // Each part goes to the driver once it is gathered, so that its threads fill it while the next is gathered.
     Gather(camera);
     // The light map comes before the lit things, so that the driver need not finish them before it can turn to it.
     const bool isShaded = camera.ambient != Colour() || camera.vignette != Colour() || camera.isOvercast;
     if (isShaded)
         DrawLightMap(painter, camera);
     painter.Submit();
-    DrawLit(painter, camera, isLaid);
+    DrawLit(painter, camera);
     painter.Submit();
     if (isShaded) {
         painter.ApplyLightMap();
@@ -119,7 +115,7 @@ void WorldRenderer::Gather(const Camera& camera)
         items[turns[i].item].turn = i;
 }
 
-void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid)
+void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
 {
     // While the camera moves, a kept picture would be out of date before it was used twice.
     const std::uint64_t scenery = SceneryFingerprint(camera);
@@ -128,15 +124,9 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isLaid)
     drewOverPanorama = keepsScenery && !isStill && DrawOverPanorama(painter, camera);
     if (drewOverPanorama)
         return;
-    if (!drewOverKeptScenery) {
-        // What was laid is out of date, and the background must show where nothing else is drawn.
-        if (isLaid)
-            painter.FillRect({{}, Screen::Size()}, {}, {camera.background.WithAlpha(1)});
+    if (!drewOverKeptScenery)
         return DrawItems(painter, true, camera.glow);
-    }
-    if (!isLaid)
-        painter.DrawKeptScreen(scenery, camera.background,
-                               [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
+    painter.DrawKeptScreen(scenery, camera.background, [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
     DrawOverKept(painter, camera);
 }
 

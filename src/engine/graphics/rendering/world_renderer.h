@@ -81,8 +81,7 @@ private:
     static Fingerprint SceneryLook(const Camera& camera, const std::vector<Turn>& turns,
                                    const std::vector<Item>& items);
     void Gather(const Camera& camera);
-    /// `isLaid` if the kept picture of the last frame is already on the screen.
-    void DrawLit(Painter& painter, const Camera& camera, bool isLaid);
+    void DrawLit(Painter& painter, const Camera& camera);
     /// What moves, over the kept scenery, and the scenery again where something passes behind it.
     void DrawOverKept(Painter& painter, const Camera& camera);
     /// Returns false, having drawn nothing, unless the scenery looks as it did on the frame before and what passes
