@@ -294,12 +294,7 @@ void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std
         keptScreenEdition = edition;
         // At one texel to a pixel the nearest is the same colour, and far quicker to find.
         keptScreen.isSmooth = glm::round(screen.Size()) != screen.Size();
-        BeginTarget(keptScreen, glm::round(screen.Size()));
-        const SDL_Color clear = Premultiplied(background, false);
-        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer);
-        paint();
-        EndTarget();
+        PaintTarget(keptScreen, glm::round(screen.Size()), background, paint);
     }
     ClearAroundScreen();
     AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace);
@@ -308,14 +303,8 @@ void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std
 void Painter::DrawKeptPanorama(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
                                const std::function<void()>& paint)
 {
-    if (std::exchange(panoramaEdition, edition) != edition) {
-        BeginTarget(panorama, size);
-        const SDL_Color clear = Premultiplied(background, false);
-        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer);
-        paint();
-        EndTarget();
-    }
+    if (std::exchange(panoramaEdition, edition) != edition)
+        PaintTarget(panorama, size, background, paint);
     ClearAroundScreen();
     AddBox({panorama.texture.get(), WHOLE_TEXTURE, {Vec2(corner), Vec2(corner + size)}}, {}, {}, Blend::Replace);
 }
@@ -323,6 +312,16 @@ void Painter::DrawKeptPanorama(std::uint64_t edition, glm::ivec2 size, glm::ivec
 Rect Painter::Area() const
 {
     return {{}, targets.empty() ? viewport.Size() : Vec2(targets.back()->size) / targetScale};
+}
+
+void Painter::PaintTarget(Target& target, glm::ivec2 size, Colour background, const std::function<void()>& paint)
+{
+    BeginTarget(target, size);
+    const SDL_Color clear = Premultiplied(background, false);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    paint();
+    EndTarget();
 }
 
 void Painter::BeginTarget(Target& target, glm::ivec2 size)

@@ -108,6 +108,8 @@ private:
         bool wasMadeSmooth = true;
     };
 
+    /// Makes `target` of `size` anew: `paint` over an opaque `background`.
+    void PaintTarget(Target& target, glm::ivec2 size, Colour background, const std::function<void()>& paint);
     void BeginTarget(Target& target, glm::ivec2 size);
     void EndTarget();
     /// Clears the screen if nothing has covered it yet this frame, but for `covered`.
