@@ -211,9 +211,9 @@ void ScriptRunner::Afresh(ScriptLine& line)
     application.SetDrawsPlainly(true);
     const std::vector<engine::Pixel> afresh = application.ReadScreen();
     application.SetDrawsPlainly(false);
-    // While the camera moves, the scenery may lie less than a pixel from where it would be drawn afresh.
-    const int width = static_cast<int>(
-        std::lround(application.ScreenToWindow(engine::Screen::Size()).x + application.ScreenToWindow({}).x));
+    // While the camera moves, the scenery may lie less than a pixel from where it would be drawn afresh. Bars stand
+    // only beside the screen, so the window is as high as the screen.
+    const int width = static_cast<int>(afresh.size()) / static_cast<int>(std::lround(engine::Screen::Size().y));
     int largest = 0;
     for (const std::vector<engine::Pixel>& picture : kept)
         largest = std::max(largest, LargestDifference(picture, afresh, width, isPanning ? 1 : 0));

@@ -117,7 +117,7 @@ void WorldRenderer::Gather(const Camera& camera)
 
 void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
 {
-    // While the camera moves, a kept picture would be out of date before it was used twice.
+    // While the camera moves, a picture of the screen would be out of date before it was used twice.
     const std::uint64_t scenery = SceneryFingerprint(camera);
     const bool isStill = std::exchange(lastScenery, scenery) == scenery;
     drewOverKeptScenery = keepsScenery && isStill && FindWhatPassesBehind();
