@@ -121,7 +121,12 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
     const std::uint64_t scenery = SceneryFingerprint(camera);
     const bool isStill = std::exchange(lastScenery, scenery) == scenery;
     drewOverKeptScenery = keepsScenery && isStill && FindWhatPassesBehind();
-    drewOverPanorama = keepsScenery && !isStill && DrawOverPanorama(painter, camera);
+    // Only a pan at one zoom can use the panorama: a pinch, or scenery that changes under a still camera, cannot.
+    const Transform toScreen = camera.WorldTransformToScreen();
+    const bool isPanning = lastToScreen && lastToScreen->xAxis == toScreen.xAxis &&
+                           lastToScreen->yAxis == toScreen.yAxis && lastToScreen->origin != toScreen.origin;
+    lastToScreen = toScreen;
+    drewOverPanorama = keepsScenery && !isStill && isPanning && DrawOverPanorama(painter, camera);
     if (drewOverPanorama)
         return;
     if (!drewOverKeptScenery)

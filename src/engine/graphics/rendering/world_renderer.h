@@ -109,6 +109,8 @@ private:
     std::vector<Item> panoramaItems;
     std::vector<Turn> panoramaTurns;
     std::optional<std::uint64_t> lastScenery;
+    /// Where the camera led on the frame before.
+    std::optional<Transform> lastToScreen;
     /// Still: the picture of the screen.
     bool drewOverKeptScenery = false;
     bool drewOverPanorama = false;
