@@ -289,15 +289,29 @@ void Painter::DrawKept(std::uint64_t edition, const Rect& area, float resolution
 
 void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint)
 {
-    const Rect screen{{}, viewport.Size()};
-    if (keptScreenEdition != edition) {
-        keptScreenEdition = edition;
-        // At one texel to a pixel the nearest is the same colour, and far quicker to find.
-        keptScreen.isSmooth = glm::round(screen.Size()) != screen.Size();
-        PaintTarget(keptScreen, glm::round(screen.Size()), background, paint);
-    }
+    PaintScreenTarget(keptScreen, keptScreenEdition, edition, background, paint);
     ClearAroundScreen();
-    AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace);
+    AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, {{}, viewport.Size()}}, {}, {}, Blend::Replace);
+}
+
+void Painter::DrawKeptUnder(std::uint64_t edition, Colour background, const std::vector<Rect>& within,
+                            const std::function<void()>& paint)
+{
+    PaintScreenTarget(keptUnder, keptUnderEdition, edition, background, paint);
+    const std::vector<Rect>* const before = std::exchange(cutout, &within);
+    AddBox({keptUnder.texture.get(), WHOLE_TEXTURE, {{}, viewport.Size()}}, {}, {}, Blend::Replace);
+    cutout = before;
+}
+
+void Painter::PaintScreenTarget(Target& target, std::optional<std::uint64_t>& madeEdition, std::uint64_t edition,
+                                Colour background, const std::function<void()>& paint)
+{
+    if (std::exchange(madeEdition, edition) == edition)
+        return;
+    const Vec2 screen = viewport.Size();
+    // At one texel to a pixel the nearest is the same colour, and far quicker to find.
+    target.isSmooth = glm::round(screen) != screen;
+    PaintTarget(target, glm::round(screen), background, paint);
 }
 
 void Painter::DrawKeptPanorama(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
@@ -411,6 +425,7 @@ void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool
     };
     if (!cutout)
         return addWhole();
+    const std::span<const SDL_Vertex> shape = std::span(fan).first(corners.size());
     for (const Rect& screenBox : *cutout) {
         const Rect box{screenBox.min * targetScale, screenBox.max * targetScale};
         if (!box.Overlaps(around))
@@ -418,23 +433,24 @@ void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool
         // The boxes do not overlap, so no other can hold any of what lies within one.
         if (box.Contains(around.min) && box.Contains(around.max))
             return addWhole();
-        for (std::size_t i = 1; i + 1 < corners.size(); ++i)
-            AddCutTriangle({fan[0], fan[i], fan[i + 1]}, box);
+        AddCutShape(shape, box);
     }
 }
 
-void Painter::AddCutTriangle(const std::array<SDL_Vertex, 3>& triangle, const Rect& box)
+void Painter::AddCutShape(std::span<const SDL_Vertex> shape, const Rect& box)
 {
-    // Cut by each side of the box in turn, carrying the texture and the colour along each edge that is cut.
+    // Cut by each side of the box in turn, carrying the texture and the colour along each edge that is cut. The
+    // shape is cut whole, not triangle by triangle: a box across a quad leaves one polygon, not two.
     struct Point {
         glm::vec2 at, uv;
         glm::vec4 colour;
     };
-    constexpr std::size_t MOST = 9;
+    // Each side of the box adds at most one corner.
+    constexpr std::size_t MOST = MOST_CORNERS + 4;
     std::array<Point, MOST> points{};
     std::array<Point, MOST> kept{};
     std::size_t count = 0;
-    for (const SDL_Vertex& corner : triangle)
+    for (const SDL_Vertex& corner : shape)
         points[count++] = {{corner.position.x, corner.position.y},
                            {corner.tex_coord.x, corner.tex_coord.y},
                            {corner.color.r, corner.color.g, corner.color.b, corner.color.a}};
@@ -472,8 +488,13 @@ void Painter::AddCutTriangle(const std::array<SDL_Vertex, 3>& triangle, const Re
         const SDL_Color colour{byte(point.colour.r), byte(point.colour.g), byte(point.colour.b), byte(point.colour.a)};
         return SDL_Vertex{{point.at.x, point.at.y}, colour, {point.uv.x, point.uv.y}};
     };
-    for (std::size_t i = 1; i + 1 < count; ++i)
-        vertices.insert(vertices.end(), {vertex(points[0]), vertex(points[i]), vertex(points[i + 1])});
+    const SDL_Vertex first = vertex(points[0]);
+    SDL_Vertex last = vertex(points[1]);
+    for (std::size_t i = 2; i < count; ++i) {
+        const SDL_Vertex next = vertex(points[i]);
+        vertices.insert(vertices.end(), {first, last, next});
+        last = next;
+    }
 }
 
 } // namespace corvane::engine

@@ -80,6 +80,10 @@ public:
     /// The same for the whole screen, made by `paint` over an opaque `background` as it would draw on the screen.
     /// It is kept apart from the other, and may hold it. Where it is laid, the screen need not have been cleared.
     void DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint);
+    /// The same for a picture of the screen laid only `within` those boxes, in screen pixels and none overlapping
+    /// another, and kept apart from the other pictures. `within` must not be empty.
+    void DrawKeptUnder(std::uint64_t edition, Colour background, const std::vector<Rect>& within,
+                       const std::function<void()>& paint);
     /// The same for a picture of `size` pixels, larger than the screen, laid with its corner on the screen's pixel
     /// `corner`: what a pan shows of it. It is kept apart from the other two, and may hold the first. It must cover
     /// the screen.
@@ -110,6 +114,9 @@ private:
 
     /// Makes `target` of `size` anew: `paint` over an opaque `background`.
     void PaintTarget(Target& target, glm::ivec2 size, Colour background, const std::function<void()>& paint);
+    /// Makes `target` a picture of the screen anew if its edition has changed.
+    void PaintScreenTarget(Target& target, std::optional<std::uint64_t>& madeEdition, std::uint64_t edition,
+                           Colour background, const std::function<void()>& paint);
     void BeginTarget(Target& target, glm::ivec2 size);
     void EndTarget();
     /// Clears the screen if nothing has covered it yet this frame, but for `covered`.
@@ -122,8 +129,8 @@ private:
     void AddQuad(SDL_Texture* texture, const std::array<Corner, 4>& corners, bool additive, Blend blend = Blend::Over);
     /// Corners go round a convex shape.
     void AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend);
-    /// Adds the part of the triangle within `box`, in the pixels of the target.
-    void AddCutTriangle(const std::array<SDL_Vertex, 3>& triangle, const Rect& box);
+    /// Adds the part of a convex shape within `box`, in the pixels of the target.
+    void AddCutShape(std::span<const SDL_Vertex> shape, const Rect& box);
     void ApplyViewport();
 
     SDL_Renderer* renderer;
@@ -133,6 +140,8 @@ private:
     std::optional<std::uint64_t> keptEdition;
     Target keptScreen;
     std::optional<std::uint64_t> keptScreenEdition;
+    Target keptUnder;
+    std::optional<std::uint64_t> keptUnderEdition;
     Target panorama;
     std::optional<std::uint64_t> panoramaEdition;
     /// What is being drawn on, innermost last; the screen when there is none.

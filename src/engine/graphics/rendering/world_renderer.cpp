@@ -90,6 +90,7 @@ void WorldRenderer::Gather(const Camera& camera)
     items.clear();
     turns.clear();
     coveredOnScreen.reset();
+    lowestMoving.reset();
     for (const Drawable* drawable : Drawable::all) {
         if (!drawable->IsActive() || drawable->colour.a <= 0)
             continue;
@@ -104,6 +105,8 @@ void WorldRenderer::Gather(const Camera& camera)
         if (bounds)
             onScreen = itemToScreen(*bounds).Grown(halo);
         items.push_back({drawable, itemToScreen, glow, onScreen, 0, drawable->isScenery && drawable->lit});
+        if (drawable->lit && !drawable->isScenery)
+            lowestMoving = std::min(lowestMoving.value_or(drawable->layer), drawable->layer);
         // Only a box that stays square to the screen covers all that its corners hold.
         const std::optional<Rect> opaque = drawable->OpaqueBounds();
         if (opaque && items.back().isScenery && itemToScreen.xAxis.y == 0 && itemToScreen.yAxis.x == 0 &&
@@ -132,14 +135,23 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
     if (!drewOverKeptScenery)
         return DrawItems(painter, true, camera.glow);
     painter.DrawKeptScreen(scenery, camera.background, [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
-    DrawOverKept(painter, camera);
+    DrawOverKept(painter, camera, true);
 }
 
-void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera)
+void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera, bool isStill)
 {
     painter.Submit();
-    // The scenery is drawn again from the bottom up where something passes behind it: on the background, or on
-    // what covers that anyway.
+    // The scenery is drawn again from the bottom up where something passes behind it. What lies beneath all that
+    // moves looks the same there whatever moves: still, it is laid from a picture of its own, which costs far less
+    // than the ground drawn again piece by piece.
+    isUnderLaid =
+        isStill && !behind.empty() && std::ranges::any_of(items, [&](const Item& item) { return IsUnder(item); });
+    if (isUnderLaid) {
+        painter.DrawKeptUnder(SceneryLook(camera, turns, items, lowestMoving).Value(), camera.background, behind,
+                              [&] { DrawItems(painter, true, camera.glow, Pass::Under); });
+        return DrawItems(painter, true, camera.glow, Pass::OverKeptScenery);
+    }
+    // Else on the background, or on what covers that anyway.
     const auto isCovered = [&](const Rect& box) {
         return coveredOnScreen && coveredOnScreen->Contains(box.min) && coveredOnScreen->Contains(box.max);
     };
@@ -182,7 +194,7 @@ bool WorldRenderer::DrawOverPanorama(Painter& painter, const Camera& camera)
                 item.drawable->DrawGlow(painter, item.toScreen, camera.glow);
         }
     });
-    DrawOverKept(painter, camera);
+    DrawOverKept(painter, camera, false);
     return true;
 }
 
@@ -225,16 +237,18 @@ std::uint64_t WorldRenderer::SceneryFingerprint(const Camera& camera) const
 }
 
 Fingerprint WorldRenderer::SceneryLook(const Camera& camera, const std::vector<Turn>& turns,
-                                       const std::vector<Item>& items)
+                                       const std::vector<Item>& items, std::optional<int> layer)
 {
     Fingerprint fingerprint;
     const Vec2 screen = Screen::Size();
     fingerprint.Add(screen.x).Add(screen.y).Add(camera.glow);
+    if (layer)
+        fingerprint.Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(*layer)));
     for (const float part : {camera.background.r, camera.background.g, camera.background.b})
         fingerprint.Add(part);
     for (const Turn& turn : turns) {
         const Item& item = items[turn.item];
-        if (!item.isScenery)
+        if (!item.isScenery || (layer && item.drawable->layer >= *layer))
             continue;
         const Transform& to = item.toScreen;
         const Colour& colour = item.drawable->colour;
@@ -339,10 +353,11 @@ void WorldRenderer::DrawItems(Painter& painter, bool lit, float glow, Pass pass)
 {
     for (const Turn& turn : turns) {
         const Item& item = items[turn.item];
-        if (item.drawable->lit != lit || (pass == Pass::Scenery && !item.isScenery))
+        if (item.drawable->lit != lit || (pass == Pass::Scenery && !item.isScenery) ||
+            (pass == Pass::Under && !IsUnder(item)))
             continue;
         const bool isCut = pass == Pass::OverKeptScenery && item.isScenery;
-        if (isCut && !IsBehindAnything(item))
+        if (isCut && ((isUnderLaid && IsUnder(item)) || !IsBehindAnything(item)))
             continue;
         painter.SetCutout(isCut ? &behind : nullptr);
         item.drawable->Draw(painter, item.toScreen);

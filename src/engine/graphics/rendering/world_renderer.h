@@ -36,6 +36,8 @@ private:
         Scenery,
         /// What moves, and the scenery where something passes behind it.
         OverKeptScenery,
+        /// The scenery beneath all that moves and is lit, which is the same wherever anything passes.
+        Under,
     };
 
     struct Item {
@@ -77,13 +79,14 @@ private:
     };
 
     static Glow GlowOf(const Camera& camera, const Drawable& drawable, const std::optional<Rect>& bounds);
-    /// Of the scenery among `items`, drawn in `turns`.
-    static Fingerprint SceneryLook(const Camera& camera, const std::vector<Turn>& turns,
-                                   const std::vector<Item>& items);
+    /// Of the scenery among `items`, drawn in `turns`; only of that beneath `layer` if it is given.
+    static Fingerprint SceneryLook(const Camera& camera, const std::vector<Turn>& turns, const std::vector<Item>& items,
+                                   std::optional<int> layer = std::nullopt);
     void Gather(const Camera& camera);
     void DrawLit(Painter& painter, const Camera& camera);
-    /// What moves, over the kept scenery, and the scenery again where something passes behind it.
-    void DrawOverKept(Painter& painter, const Camera& camera);
+    /// What moves, over the kept scenery, and the scenery again where something passes behind it. Still, what lies
+    /// beneath all that moves comes there from a picture of its own.
+    void DrawOverKept(Painter& painter, const Camera& camera, bool isStill);
     /// Returns false, having drawn nothing, unless the scenery looks as it did on the frame before and what passes
     /// behind it can be told.
     bool DrawOverPanorama(Painter& painter, const Camera& camera);
@@ -98,6 +101,10 @@ private:
     /// The cells that are `value`, joined into boxes.
     std::vector<Rect> BoxesOf(const std::vector<bool>& cells, bool value) const;
     bool IsBehindAnything(const Item& item) const;
+    bool IsUnder(const Item& item) const
+    {
+        return item.isScenery && lowestMoving && item.drawable->layer < *lowestMoving;
+    }
     void DrawItems(Painter& painter, bool lit, float glow, Pass pass = Pass::Everything) const;
     void DrawGlows(Painter& painter, Glow kind, float strength) const;
     void DrawLightMap(Painter& painter, const Camera& camera) const;
@@ -122,6 +129,10 @@ private:
     std::vector<Rect> behind;
     /// In screen pixels, what the scenery drawn afresh covers with opaque colours whatever lay there before.
     std::optional<Rect> coveredOnScreen;
+    /// The lowest layer of the lit things that move.
+    std::optional<int> lowestMoving;
+    /// Whether the scenery beneath all that moves has been laid from its picture where something passes behind.
+    bool isUnderLaid = false;
 };
 
 } // namespace corvane::engine
