@@ -55,6 +55,17 @@ struct Drawing : testing::Test {
     Canvas& canvas = scene.Add<Canvas>();
 };
 
+/// Stretches `picture` over `box`, in screen pixels.
+void Place(SpriteRenderer& picture, const Camera& camera, const Rect& box)
+{
+    const Rect own = picture.GetSprite().WorldBounds();
+    const Vec2 first = camera.ScreenToWorld(box.min);
+    const Vec2 last = camera.ScreenToWorld(box.max);
+    const Rect world{glm::min(first, last), glm::max(first, last)};
+    picture.scale = world.Size() / own.Size();
+    picture.position = world.Centre() - own.Centre() * picture.scale;
+}
+
 bool IsNear(Colour a, Colour b)
 {
     constexpr float CLOSE = 2 / 255.0f;
@@ -131,6 +142,46 @@ TEST_F(Drawing, APanShowsTheSceneryThatItBringsIntoViewWhereItWouldBeDrawnAfresh
     const Vec2 centre = camera.WorldToScreen(patch.position + own.Centre() * patch.scale);
     const auto index = static_cast<std::size_t>(centre.y) * 540 + static_cast<std::size_t>(centre.x);
     EXPECT_TRUE(IsNear(Colour::Hex(panned.at(index) & 0xFFFFFF), Colour::Hex(afresh.at(index) & 0xFFFFFF)));
+}
+
+TEST_F(Drawing, WhereSomethingPassesBehindTheSceneryWhatLiesBeneathIsShownAsItIsNow)
+{
+    // Something that moves, with a post of the scenery in front of part of it, on the land.
+    SpriteRenderer& walker = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
+    Place(walker, camera, {{200, 380}, {260, 440}});
+    walker.layer = land.layer + 1;
+    walker.colour = Colour::Hex(0x1030D0);
+    SpriteRenderer& post = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
+    Place(post, camera, {{240, 400}, {300, 420}});
+    post.layer = land.layer + 2;
+    post.isScenery = true;
+    post.colour = Colour::Hex(0x10C020);
+    const auto differing = [&] {
+        application.SetDrawsPlainly(false);
+        application.ReadScreen();
+        const std::vector<Pixel> kept = application.ReadScreen();
+        EXPECT_TRUE(application.KeptScenery());
+        application.SetDrawsPlainly(true);
+        const std::vector<Pixel> afresh = application.ReadScreen();
+        // As the playtests allow where the scenery is drawn again.
+        constexpr int TOLERANCE = 12;
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            for (const int shift : {0, 8, 16})
+                if (std::abs(static_cast<int>(kept[i] >> shift & 0xFF) - static_cast<int>(afresh[i] >> shift & 0xFF)) >
+                    TOLERANCE) {
+                    ++count;
+                    break;
+                }
+        return count;
+    };
+    EXPECT_EQ(differing(), 0u);
+
+    // The land beside them, in the cells drawn again, takes its new colour with the rest of it.
+    land.colour = Colour::Hex(0x2060C0);
+    EXPECT_EQ(differing(), 0u);
+    walker.position.x += 0.01f;
+    EXPECT_EQ(differing(), 0u);
 }
 
 } // namespace
