@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace corvane::test {
 namespace {
@@ -144,44 +145,82 @@ TEST_F(Drawing, APanShowsTheSceneryThatItBringsIntoViewWhereItWouldBeDrawnAfresh
     EXPECT_TRUE(IsNear(Colour::Hex(panned.at(index) & 0xFFFFFF), Colour::Hex(afresh.at(index) & 0xFFFFFF)));
 }
 
-TEST_F(Drawing, WhereSomethingPassesBehindTheSceneryWhatLiesBeneathIsShownAsItIsNow)
-{
-    // Something that moves, with a post of the scenery in front of part of it, on the land.
-    SpriteRenderer& walker = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
-    Place(walker, camera, {{200, 380}, {260, 440}});
-    walker.layer = land.layer + 1;
-    walker.colour = Colour::Hex(0x1030D0);
-    SpriteRenderer& post = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
-    Place(post, camera, {{240, 400}, {300, 420}});
-    post.layer = land.layer + 2;
-    post.isScenery = true;
-    post.colour = Colour::Hex(0x10C020);
-    const auto differing = [&] {
-        application.SetDrawsPlainly(false);
-        application.ReadScreen();
+/// Something that moves, with a post of the scenery in front of part of it, on the land and on a mat whose edge
+/// lies beside it.
+struct PassingBehind : Drawing {
+    PassingBehind()
+    {
+        Place(mat, camera, {{262, 300}, {400, 500}});
+        mat.layer = land.layer + 1;
+        mat.isScenery = true;
+        mat.colour = Colour::Hex(0xF0F0F0);
+        Place(walker, camera, {{200, 380}, {260, 440}});
+        walker.layer = land.layer + 2;
+        walker.colour = Colour::Hex(0x1030D0);
+        Place(post, camera, {{240, 400}, {300, 420}});
+        post.layer = land.layer + 3;
+        post.isScenery = true;
+        post.colour = Colour::Hex(0x10C020);
+    }
+
+    /// How many pixels of the next picture differ from one drawn afresh, by more than the playtests allow where the
+    /// scenery is drawn again.
+    std::size_t Differing()
+    {
         const std::vector<Pixel> kept = application.ReadScreen();
         EXPECT_TRUE(application.KeptScenery());
         application.SetDrawsPlainly(true);
         const std::vector<Pixel> afresh = application.ReadScreen();
-        // As the playtests allow where the scenery is drawn again.
+        application.SetDrawsPlainly(false);
         constexpr int TOLERANCE = 12;
-        std::size_t count = 0;
-        for (std::size_t i = 0; i < kept.size(); ++i)
-            for (const int shift : {0, 8, 16})
-                if (std::abs(static_cast<int>(kept[i] >> shift & 0xFF) - static_cast<int>(afresh[i] >> shift & 0xFF)) >
-                    TOLERANCE) {
-                    ++count;
-                    break;
-                }
-        return count;
-    };
-    EXPECT_EQ(differing(), 0u);
+        return static_cast<std::size_t>(
+            std::ranges::count_if(std::views::iota(std::size_t{0}, kept.size()), [&](std::size_t i) {
+                return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+                    const auto part = [&](Pixel pixel) { return static_cast<int>(pixel >> shift & 0xFF); };
+                    return std::abs(part(kept[i]) - part(afresh[i])) > TOLERANCE;
+                });
+            }));
+    }
+
+    SpriteRenderer& mat = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
+    SpriteRenderer& walker = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
+    SpriteRenderer& post = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
+};
+
+TEST_F(PassingBehind, WhatLiesBeneathIsShownAsItIsNow)
+{
+    application.ReadScreen();
+    EXPECT_EQ(Differing(), 0u);
 
     // The land beside them, in the cells drawn again, takes its new colour with the rest of it.
     land.colour = Colour::Hex(0x2060C0);
-    EXPECT_EQ(differing(), 0u);
+    application.ReadScreen();
+    EXPECT_EQ(Differing(), 0u);
     walker.position.x += 0.01f;
-    EXPECT_EQ(differing(), 0u);
+    application.ReadScreen();
+    EXPECT_EQ(Differing(), 0u);
+}
+
+TEST_F(PassingBehind, WhatLiesBeneathIsShownWhereItWouldBeDrawnAfreshWhileTheCameraPans)
+{
+    // By whole pixels, so that the panorama lies exactly where the scenery would be drawn.
+    const float pixel = 1 / camera.WorldTransformToScreen().Magnification();
+    const auto pan = [&](int frames) {
+        std::size_t most = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            camera.position.x += 3 * pixel;
+            // The first frames of a pan are drawn afresh, until the panorama is made.
+            if (frame >= 2)
+                most = std::max(most, Differing());
+            else
+                application.ReadScreen();
+        }
+        return most;
+    };
+    application.ReadScreen();
+    EXPECT_EQ(pan(5), 0u);
+    land.colour = Colour::Hex(0x2060C0);
+    EXPECT_EQ(pan(5), 0u);
 }
 
 } // namespace

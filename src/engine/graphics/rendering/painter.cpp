@@ -76,6 +76,7 @@ Painter::Painter(SDL_Renderer* renderer, int atlasPageSize) : renderer(renderer)
     flushDriver = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     // Laid on whole pixels, the panorama need not be sampled between them.
     panorama.isSmooth = false;
+    panoramaUnder.isSmooth = false;
 }
 
 Painter::~Painter() = default;
@@ -298,8 +299,13 @@ void Painter::DrawKeptUnder(std::uint64_t edition, Colour background, const std:
                             const std::function<void()>& paint)
 {
     PaintScreenTarget(keptUnder, keptUnderEdition, edition, background, paint);
+    LayWithin(keptUnder, {{}, viewport.Size()}, within);
+}
+
+void Painter::LayWithin(const Target& target, const Rect& box, const std::vector<Rect>& within)
+{
     const std::vector<Rect>* const before = std::exchange(cutout, &within);
-    AddBox({keptUnder.texture.get(), WHOLE_TEXTURE, {{}, viewport.Size()}}, {}, {}, Blend::Replace);
+    AddBox({target.texture.get(), WHOLE_TEXTURE, box}, {}, {}, Blend::Replace);
     cutout = before;
 }
 
@@ -321,6 +327,14 @@ void Painter::DrawKeptPanorama(std::uint64_t edition, glm::ivec2 size, glm::ivec
         PaintTarget(panorama, size, background, paint);
     ClearAroundScreen();
     AddBox({panorama.texture.get(), WHOLE_TEXTURE, {Vec2(corner), Vec2(corner + size)}}, {}, {}, Blend::Replace);
+}
+
+void Painter::DrawKeptPanoramaUnder(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
+                                    const std::vector<Rect>& within, const std::function<void()>& paint)
+{
+    if (std::exchange(panoramaUnderEdition, edition) != edition)
+        PaintTarget(panoramaUnder, size, background, paint);
+    LayWithin(panoramaUnder, {Vec2(corner), Vec2(corner + size)}, within);
 }
 
 Rect Painter::Area() const

@@ -89,6 +89,9 @@ public:
     /// the screen.
     void DrawKeptPanorama(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
                           const std::function<void()>& paint);
+    /// The same, laid only `within` those boxes as DrawKeptUnder is, and kept apart from the other pictures.
+    void DrawKeptPanoramaUnder(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
+                               const std::vector<Rect>& within, const std::function<void()>& paint);
 
     /// What is being drawn on, in the pixels that transforms lead to.
     Rect Area() const;
@@ -114,6 +117,8 @@ private:
 
     /// Makes `target` of `size` anew: `paint` over an opaque `background`.
     void PaintTarget(Target& target, glm::ivec2 size, Colour background, const std::function<void()>& paint);
+    /// Lays a kept picture over `box`, in screen pixels, only within the boxes of `within`.
+    void LayWithin(const Target& target, const Rect& box, const std::vector<Rect>& within);
     /// Makes `target` a picture of the screen anew if its edition has changed.
     void PaintScreenTarget(Target& target, std::optional<std::uint64_t>& madeEdition, std::uint64_t edition,
                            Colour background, const std::function<void()>& paint);
@@ -144,6 +149,8 @@ private:
     std::optional<std::uint64_t> keptUnderEdition;
     Target panorama;
     std::optional<std::uint64_t> panoramaEdition;
+    Target panoramaUnder;
+    std::optional<std::uint64_t> panoramaUnderEdition;
     /// What is being drawn on, innermost last; the screen when there is none.
     std::vector<const Target*> targets;
     const std::vector<Rect>* cutout = nullptr;

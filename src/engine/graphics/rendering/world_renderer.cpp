@@ -135,20 +135,24 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
     if (!drewOverKeptScenery)
         return DrawItems(painter, true, camera.glow);
     painter.DrawKeptScreen(scenery, camera.background, [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
-    DrawOverKept(painter, camera, true);
+    DrawOverKept(painter, camera, false);
 }
 
-void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera, bool isStill)
+void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera, bool isPanned)
 {
     painter.Submit();
     // The scenery is drawn again from the bottom up where something passes behind it. What lies beneath all that
-    // moves looks the same there whatever moves: still, it is laid from a picture of its own, which costs far less
-    // than the ground drawn again piece by piece.
-    isUnderLaid =
-        isStill && !behind.empty() && std::ranges::any_of(items, [&](const Item& item) { return IsUnder(item); });
+    // moves looks the same there whatever moves, so it is laid from a picture of its own, which costs far less than
+    // the ground drawn again piece by piece.
+    isUnderLaid = !behind.empty() && std::ranges::any_of(items, [&](const Item& item) { return IsUnder(item); });
     if (isUnderLaid) {
-        painter.DrawKeptUnder(SceneryLook(camera, turns, items, lowestMoving).Value(), camera.background, behind,
-                              [&] { DrawItems(painter, true, camera.glow, Pass::Under); });
+        if (isPanned)
+            painter.DrawKeptPanoramaUnder(PanoramaLook(camera, lowestMoving), panorama->size,
+                                          PanoramaCorner(camera.WorldTransformToScreen()), camera.background, behind,
+                                          [&] { DrawPanorama(painter, camera, true); });
+        else
+            painter.DrawKeptUnder(SceneryLook(camera, turns, items, lowestMoving).Value(), camera.background, behind,
+                                  [&] { DrawItems(painter, true, camera.glow, Pass::Under); });
         return DrawItems(painter, true, camera.glow, Pass::OverKeptScenery);
     }
     // Else on the background, or on what covers that anyway.
@@ -186,16 +190,22 @@ bool WorldRenderer::DrawOverPanorama(Painter& painter, const Camera& camera)
     for (Item& item : items)
         if (item.isScenery)
             item.toScreen.origin += offset;
-    painter.DrawKeptPanorama(look, panorama->size, corner, camera.background, [&] {
-        for (const Turn& turn : panoramaTurns) {
-            const Item& item = panoramaItems[turn.item];
-            item.drawable->Draw(painter, item.toScreen);
-            if (item.glow == Glow::InTurn)
-                item.drawable->DrawGlow(painter, item.toScreen, camera.glow);
-        }
-    });
-    DrawOverKept(painter, camera, false);
+    painter.DrawKeptPanorama(look, panorama->size, corner, camera.background,
+                             [&] { DrawPanorama(painter, camera, false); });
+    DrawOverKept(painter, camera, true);
     return true;
+}
+
+void WorldRenderer::DrawPanorama(Painter& painter, const Camera& camera, bool onlyUnder) const
+{
+    for (const Turn& turn : panoramaTurns) {
+        const Item& item = panoramaItems[turn.item];
+        if (onlyUnder && !IsUnder(item))
+            continue;
+        item.drawable->Draw(painter, item.toScreen);
+        if (item.glow == Glow::InTurn)
+            item.drawable->DrawGlow(painter, item.toScreen, camera.glow);
+    }
 }
 
 glm::ivec2 WorldRenderer::PanoramaCorner(const Transform& toScreen, Vec2* offset) const
@@ -224,7 +234,12 @@ std::uint64_t WorldRenderer::GatherPanorama(const Camera& camera)
         panoramaItems.push_back({drawable, toPicture * toWorld, GlowOf(camera, *drawable, bounds), {}, 0, true});
     }
     std::sort(panoramaTurns.begin(), panoramaTurns.end());
-    Fingerprint look = SceneryLook(camera, panoramaTurns, panoramaItems);
+    return PanoramaLook(camera, std::nullopt);
+}
+
+std::uint64_t WorldRenderer::PanoramaLook(const Camera& camera, std::optional<int> layer) const
+{
+    Fingerprint look = SceneryLook(camera, panoramaTurns, panoramaItems, layer);
     return look
         .Add(std::uint64_t{static_cast<std::uint32_t>(panorama->size.x)} << 32 |
              static_cast<std::uint32_t>(panorama->size.y))

@@ -84,9 +84,9 @@ private:
                                    std::optional<int> layer = std::nullopt);
     void Gather(const Camera& camera);
     void DrawLit(Painter& painter, const Camera& camera);
-    /// What moves, over the kept scenery, and the scenery again where something passes behind it. Still, what lies
-    /// beneath all that moves comes there from a picture of its own.
-    void DrawOverKept(Painter& painter, const Camera& camera, bool isStill);
+    /// What moves, over the kept scenery, and the scenery again where something passes behind it. What lies beneath
+    /// all that moves comes there from a picture of its own, of the screen or, `isPanned`, of the panorama.
+    void DrawOverKept(Painter& painter, const Camera& camera, bool isPanned);
     /// Returns false, having drawn nothing, unless the scenery looks as it did on the frame before and what passes
     /// behind it can be told.
     bool DrawOverPanorama(Painter& painter, const Camera& camera);
@@ -94,6 +94,9 @@ private:
     glm::ivec2 PanoramaCorner(const Transform& toScreen, Vec2* offset = nullptr) const;
     /// Gathers the scenery that the panorama holds, in the order of drawing, and returns how it looks.
     std::uint64_t GatherPanorama(const Camera& camera);
+    /// How the scenery in the panorama looks; only that beneath `layer` if it is given.
+    std::uint64_t PanoramaLook(const Camera& camera, std::optional<int> layer) const;
+    void DrawPanorama(Painter& painter, const Camera& camera, bool onlyUnder) const;
     std::uint64_t SceneryFingerprint(const Camera& camera) const;
     /// Marks the cells where something passes behind the scenery, and returns false if that cannot be told.
     bool FindWhatPassesBehind();
