@@ -145,8 +145,8 @@ TEST_F(Drawing, APanShowsTheSceneryThatItBringsIntoViewWhereItWouldBeDrawnAfresh
     EXPECT_TRUE(IsNear(Colour::Hex(panned.at(index) & 0xFFFFFF), Colour::Hex(afresh.at(index) & 0xFFFFFF)));
 }
 
-/// Something that moves, with a post of the scenery in front of part of it, on the land and on a mat whose edge
-/// lies beside it.
+/// Something that moves, with a post of the scenery in front of part of it, and a stone of the scenery on its own
+/// layer before its feet, on the land and on a mat whose edge lies beside it.
 struct PassingBehind : Drawing {
     PassingBehind()
     {
@@ -161,6 +161,11 @@ struct PassingBehind : Drawing {
         post.layer = land.layer + 3;
         post.isScenery = true;
         post.colour = Colour::Hex(0x10C020);
+        Place(stone, camera, {{205, 430}, {235, 470}});
+        stone.layer = walker.layer;
+        stone.sortOffset = -1;
+        stone.isScenery = true;
+        stone.colour = Colour::Hex(0xE0D020);
     }
 
     /// How many pixels of the next picture differ from one drawn afresh, by more than the playtests allow where the
@@ -185,6 +190,7 @@ struct PassingBehind : Drawing {
     SpriteRenderer& mat = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
     SpriteRenderer& walker = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
     SpriteRenderer& post = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
+    SpriteRenderer& stone = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
 };
 
 TEST_F(PassingBehind, WhatLiesBeneathIsShownAsItIsNow)

@@ -439,6 +439,10 @@ void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool
     };
     if (!cutout)
         return addWhole();
+    // A shape of one colour is cut whole: a box across a quad then leaves one polygon, not two. Where the corners'
+    // colours differ they need not blend evenly across it, so each triangle is cut as it would be drawn.
+    const bool isOneColour = std::all_of(corners.begin(), corners.end(),
+                                         [&](const Corner& corner) { return corner.colour == corners[0].colour; });
     const std::span<const SDL_Vertex> shape = std::span(fan).first(corners.size());
     for (const Rect& screenBox : *cutout) {
         const Rect box{screenBox.min * targetScale, screenBox.max * targetScale};
@@ -447,20 +451,25 @@ void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool
         // The boxes do not overlap, so no other can hold any of what lies within one.
         if (box.Contains(around.min) && box.Contains(around.max))
             return addWhole();
-        AddCutShape(shape, box);
+        if (isOneColour) {
+            AddCutShape(shape, box);
+            continue;
+        }
+        for (std::size_t i = 1; i + 1 < shape.size(); ++i)
+            AddCutShape(std::array{shape[0], shape[i], shape[i + 1]}, box);
     }
 }
 
 void Painter::AddCutShape(std::span<const SDL_Vertex> shape, const Rect& box)
 {
-    // Cut by each side of the box in turn, carrying the texture and the colour along each edge that is cut. The
-    // shape is cut whole, not triangle by triangle: a box across a quad leaves one polygon, not two.
+    // Cut by each side of the box in turn, carrying the texture and the colour along each edge that is cut.
     struct Point {
         glm::vec2 at, uv;
         glm::vec4 colour;
     };
-    // Each side of the box adds at most one corner.
-    constexpr std::size_t MOST = MOST_CORNERS + 4;
+    // Each side of the box adds at most one corner to a convex shape; the room to spare is for corners that rounding
+    // puts a hair out of line.
+    constexpr std::size_t MOST = 2 * (MOST_CORNERS + 4);
     std::array<Point, MOST> points{};
     std::array<Point, MOST> kept{};
     std::size_t count = 0;
@@ -481,6 +490,8 @@ void Painter::AddCutShape(std::span<const SDL_Vertex> shape, const Rect& box)
             const Point& to = points[(i + 1) % count];
             const float a = outside(from);
             const float b = outside(to);
+            if (keptCount + 2 > MOST)
+                break;
             if (a <= 0)
                 kept[keptCount++] = from;
             if ((a <= 0) != (b <= 0)) {

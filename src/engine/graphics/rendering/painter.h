@@ -75,21 +75,21 @@ public:
 
     /// Draws an opaque picture of many parts as one quad. `paint` makes it, with a transform into a picture of
     /// `resolution` pixels to a unit, and is not called again while `edition` stays. One such picture is kept.
+    /// Each of the kept pictures below is kept apart from the others, and may hold this one.
     void DrawKept(std::uint64_t edition, const Rect& area, float resolution, const Transform& transform,
                   const std::function<void(const Transform&)>& paint);
     /// The same for the whole screen, made by `paint` over an opaque `background` as it would draw on the screen.
-    /// It is kept apart from the other, and may hold it. Where it is laid, the screen need not have been cleared.
+    /// Where it is laid, the screen need not have been cleared.
     void DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint);
-    /// The same for a picture of the screen laid only `within` those boxes, in screen pixels and none overlapping
-    /// another, and kept apart from the other pictures. `within` must not be empty.
+    /// The same for a second picture of the screen, laid only `within` those boxes, in screen pixels and none
+    /// overlapping another. `within` must not be empty.
     void DrawKeptUnder(std::uint64_t edition, Colour background, const std::vector<Rect>& within,
                        const std::function<void()>& paint);
     /// The same for a picture of `size` pixels, larger than the screen, laid with its corner on the screen's pixel
-    /// `corner`: what a pan shows of it. It is kept apart from the other two, and may hold the first. It must cover
-    /// the screen.
+    /// `corner`: what a pan shows of it. It must cover the screen.
     void DrawKeptPanorama(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
                           const std::function<void()>& paint);
-    /// The same, laid only `within` those boxes as DrawKeptUnder is, and kept apart from the other pictures.
+    /// The same for a second panorama, laid only `within` those boxes as DrawKeptUnder is.
     void DrawKeptPanoramaUnder(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
                                const std::vector<Rect>& within, const std::function<void()>& paint);
 

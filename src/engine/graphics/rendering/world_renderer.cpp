@@ -257,8 +257,6 @@ Fingerprint WorldRenderer::SceneryLook(const Camera& camera, const std::vector<T
     Fingerprint fingerprint;
     const Vec2 screen = Screen::Size();
     fingerprint.Add(screen.x).Add(screen.y).Add(camera.glow);
-    if (layer)
-        fingerprint.Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(*layer)));
     for (const float part : {camera.background.r, camera.background.g, camera.background.b})
         fingerprint.Add(part);
     for (const Turn& turn : turns) {

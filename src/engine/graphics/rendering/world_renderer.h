@@ -9,8 +9,9 @@ class Camera;
 
 /// Draws what a camera sees: the lit things in order, the light map over them, their glow, then the unlit things.
 /// While the scenery looks the same from one frame to the next it is kept in a picture of its own, and only what
-/// moves is drawn over it, with the scenery afresh where something passes behind it. While the camera pans at one
-/// zoom, the scenery comes in the same way from a larger picture, laid where the pan has moved it.
+/// moves is drawn over it, with the scenery afresh where something passes behind it; there what lies beneath all
+/// that moves comes from a second picture, of that alone. While the camera pans at one zoom, the scenery comes in
+/// the same way from larger pictures, laid where the pan has moved them.
 class WorldRenderer {
 public:
     void Draw(Painter& painter, const Camera& camera);
@@ -79,7 +80,8 @@ private:
     };
 
     static Glow GlowOf(const Camera& camera, const Drawable& drawable, const std::optional<Rect>& bounds);
-    /// Of the scenery among `items`, drawn in `turns`; only of that beneath `layer` if it is given.
+    /// Of the scenery among `items`, drawn in `turns`; only of that beneath `layer` if it is given, which is then
+    /// the same for any layer above the same scenery.
     static Fingerprint SceneryLook(const Camera& camera, const std::vector<Turn>& turns, const std::vector<Item>& items,
                                    std::optional<int> layer = std::nullopt);
     void Gather(const Camera& camera);
