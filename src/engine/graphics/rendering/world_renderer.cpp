@@ -23,6 +23,19 @@ constexpr float CELL_ROWS = 60;
 /// Of the screen's size, beyond each of its sides: how far a pan may go before the panorama is made again.
 constexpr float PANORAMA_MARGIN = 0.25f;
 
+/// The drawables lie all over memory, and gathering them waits on it more than it works: each is asked for a few
+/// turns before it is read.
+void FetchAhead(const std::vector<Drawable*>& all, std::size_t index)
+{
+    constexpr std::size_t AHEAD = 4;
+    constexpr std::size_t LINE = 64;
+    if (index + AHEAD >= all.size())
+        return;
+    const auto* next = static_cast<const char*>(static_cast<const void*>(all[index + AHEAD]));
+    for (std::size_t line = 0; line < 3; ++line)
+        __builtin_prefetch(next + line * LINE);
+}
+
 float Area(const Rect& box)
 {
     return box.Width() * box.Height();
@@ -91,7 +104,9 @@ void WorldRenderer::Gather(const Camera& camera)
     turns.clear();
     coveredOnScreen.reset();
     lowestMoving.reset();
-    for (const Drawable* drawable : Drawable::all) {
+    for (std::size_t index = 0; index < Drawable::all.size(); ++index) {
+        FetchAhead(Drawable::all, index);
+        const Drawable* drawable = Drawable::all[index];
         if (!drawable->IsActive() || drawable->colour.a <= 0)
             continue;
         const Transform toWorld = drawable->WorldTransform();
@@ -223,7 +238,9 @@ std::uint64_t WorldRenderer::GatherPanorama(const Camera& camera)
     const Rect area = toPicture.Inverse()(Rect{{}, Vec2(panorama->size)}).Grown(HALO_MARGIN);
     panoramaItems.clear();
     panoramaTurns.clear();
-    for (const Drawable* drawable : Drawable::all) {
+    for (std::size_t index = 0; index < Drawable::all.size(); ++index) {
+        FetchAhead(Drawable::all, index);
+        const Drawable* drawable = Drawable::all[index];
         if (!drawable->isScenery || !drawable->lit || !drawable->IsActive() || drawable->colour.a <= 0)
             continue;
         const Transform toWorld = drawable->WorldTransform();
