@@ -23,17 +23,16 @@ constexpr float CELL_ROWS = 60;
 /// Of the screen's size, beyond each of its sides: how far a pan may go before the panorama is made again.
 constexpr float PANORAMA_MARGIN = 0.25f;
 
-/// The drawables lie all over memory, and gathering them waits on it more than it works: each is asked for a few
+/// The drawables lie all over memory, and going through them waits on it more than it works: each is asked for a few
 /// turns before it is read.
-void FetchAhead(const std::vector<Drawable*>& all, std::size_t index)
+constexpr std::size_t FETCH_AHEAD = 4;
+
+void Fetch(const Drawable* drawable)
 {
-    constexpr std::size_t AHEAD = 4;
     constexpr std::size_t LINE = 64;
-    if (index + AHEAD >= all.size())
-        return;
-    const auto* next = static_cast<const char*>(static_cast<const void*>(all[index + AHEAD]));
+    const auto* at = static_cast<const char*>(static_cast<const void*>(drawable));
     for (std::size_t line = 0; line < 3; ++line)
-        __builtin_prefetch(next + line * LINE);
+        __builtin_prefetch(at + line * LINE);
 }
 
 float Area(const Rect& box)
@@ -105,7 +104,8 @@ void WorldRenderer::Gather(const Camera& camera)
     coveredOnScreen.reset();
     lowestMoving.reset();
     for (std::size_t index = 0; index < Drawable::all.size(); ++index) {
-        FetchAhead(Drawable::all, index);
+        if (index + FETCH_AHEAD < Drawable::all.size())
+            Fetch(Drawable::all[index + FETCH_AHEAD]);
         const Drawable* drawable = Drawable::all[index];
         if (!drawable->IsActive() || drawable->colour.a <= 0)
             continue;
@@ -239,7 +239,8 @@ std::uint64_t WorldRenderer::GatherPanorama(const Camera& camera)
     panoramaItems.clear();
     panoramaTurns.clear();
     for (std::size_t index = 0; index < Drawable::all.size(); ++index) {
-        FetchAhead(Drawable::all, index);
+        if (index + FETCH_AHEAD < Drawable::all.size())
+            Fetch(Drawable::all[index + FETCH_AHEAD]);
         const Drawable* drawable = Drawable::all[index];
         if (!drawable->isScenery || !drawable->lit || !drawable->IsActive() || drawable->colour.a <= 0)
             continue;
@@ -276,7 +277,10 @@ Fingerprint WorldRenderer::SceneryLook(const Camera& camera, const std::vector<T
     fingerprint.Add(screen.x).Add(screen.y).Add(camera.glow);
     for (const float part : {camera.background.r, camera.background.g, camera.background.b})
         fingerprint.Add(part);
-    for (const Turn& turn : turns) {
+    for (std::size_t index = 0; index < turns.size(); ++index) {
+        if (index + FETCH_AHEAD < turns.size())
+            Fetch(items[turns[index + FETCH_AHEAD].item].drawable);
+        const Turn& turn = turns[index];
         const Item& item = items[turn.item];
         if (!item.isScenery || (layer && item.drawable->layer >= *layer))
             continue;
@@ -381,8 +385,10 @@ bool WorldRenderer::IsBehindAnything(const Item& item) const
 
 void WorldRenderer::DrawItems(Painter& painter, bool lit, float glow, Pass pass) const
 {
-    for (const Turn& turn : turns) {
-        const Item& item = items[turn.item];
+    for (std::size_t index = 0; index < turns.size(); ++index) {
+        if (index + FETCH_AHEAD < turns.size())
+            Fetch(items[turns[index + FETCH_AHEAD].item].drawable);
+        const Item& item = items[turns[index].item];
         if (item.drawable->lit != lit || (pass == Pass::Scenery && !item.isScenery) ||
             (pass == Pass::Under && !IsUnder(item)))
             continue;
