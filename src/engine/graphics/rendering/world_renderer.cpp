@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace corvane::engine {
 
@@ -33,6 +34,17 @@ void Fetch(const Drawable* drawable)
     const auto* at = static_cast<const char*>(static_cast<const void*>(drawable));
     for (std::size_t line = 0; line < 3; ++line)
         __builtin_prefetch(at + line * LINE);
+}
+
+/// Calls `visit` with each of `list` in turn, having asked for the drawable of the one `FETCH_AHEAD` further on.
+template <typename Entry, typename DrawableOf, typename Visit>
+void InTurn(const std::vector<Entry>& list, DrawableOf drawableOf, Visit visit)
+{
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (index + FETCH_AHEAD < list.size())
+            Fetch(drawableOf(list[index + FETCH_AHEAD]));
+        visit(list[index]);
+    }
 }
 
 float Area(const Rect& box)
@@ -103,16 +115,13 @@ void WorldRenderer::Gather(const Camera& camera)
     turns.clear();
     coveredOnScreen.reset();
     lowestMoving.reset();
-    for (std::size_t index = 0; index < Drawable::all.size(); ++index) {
-        if (index + FETCH_AHEAD < Drawable::all.size())
-            Fetch(Drawable::all[index + FETCH_AHEAD]);
-        const Drawable* drawable = Drawable::all[index];
+    InTurn(Drawable::all, std::identity(), [&](const Drawable* drawable) {
         if (!drawable->IsActive() || drawable->colour.a <= 0)
-            continue;
+            return;
         const Transform toWorld = drawable->WorldTransform();
         const std::optional<Rect> bounds = drawable->LocalBounds();
         if (bounds && !toWorld(*bounds).Overlaps(view))
-            continue;
+            return;
         const Glow glow = GlowOf(camera, *drawable, bounds);
         turns.push_back({RankOf(*drawable, toWorld.origin.y), drawable->serial, items.size()});
         const Transform itemToScreen = toScreen * toWorld;
@@ -127,7 +136,7 @@ void WorldRenderer::Gather(const Camera& camera)
         if (opaque && items.back().isScenery && itemToScreen.xAxis.y == 0 && itemToScreen.yAxis.x == 0 &&
             (!coveredOnScreen || Area(*coveredOnScreen) < Area(itemToScreen(*opaque))))
             coveredOnScreen = itemToScreen(*opaque);
-    }
+    });
     std::sort(turns.begin(), turns.end());
     for (std::size_t i = 0; i < turns.size(); ++i)
         items[turns[i].item].turn = i;
@@ -238,19 +247,16 @@ std::uint64_t WorldRenderer::GatherPanorama(const Camera& camera)
     const Rect area = toPicture.Inverse()(Rect{{}, Vec2(panorama->size)}).Grown(HALO_MARGIN);
     panoramaItems.clear();
     panoramaTurns.clear();
-    for (std::size_t index = 0; index < Drawable::all.size(); ++index) {
-        if (index + FETCH_AHEAD < Drawable::all.size())
-            Fetch(Drawable::all[index + FETCH_AHEAD]);
-        const Drawable* drawable = Drawable::all[index];
+    InTurn(Drawable::all, std::identity(), [&](const Drawable* drawable) {
         if (!drawable->isScenery || !drawable->lit || !drawable->IsActive() || drawable->colour.a <= 0)
-            continue;
+            return;
         const Transform toWorld = drawable->WorldTransform();
         const std::optional<Rect> bounds = drawable->LocalBounds();
         if (bounds && !toWorld(*bounds).Overlaps(area))
-            continue;
+            return;
         panoramaTurns.push_back({RankOf(*drawable, toWorld.origin.y), drawable->serial, panoramaItems.size()});
         panoramaItems.push_back({drawable, toPicture * toWorld, GlowOf(camera, *drawable, bounds), {}, 0, true});
-    }
+    });
     std::sort(panoramaTurns.begin(), panoramaTurns.end());
     return PanoramaLook(camera, std::nullopt);
 }
@@ -277,13 +283,11 @@ Fingerprint WorldRenderer::SceneryLook(const Camera& camera, const std::vector<T
     fingerprint.Add(screen.x).Add(screen.y).Add(camera.glow);
     for (const float part : {camera.background.r, camera.background.g, camera.background.b})
         fingerprint.Add(part);
-    for (std::size_t index = 0; index < turns.size(); ++index) {
-        if (index + FETCH_AHEAD < turns.size())
-            Fetch(items[turns[index + FETCH_AHEAD].item].drawable);
-        const Turn& turn = turns[index];
+    const auto drawableOf = [&](const Turn& turn) { return items[turn.item].drawable; };
+    InTurn(turns, drawableOf, [&](const Turn& turn) {
         const Item& item = items[turn.item];
         if (!item.isScenery || (layer && item.drawable->layer >= *layer))
-            continue;
+            return;
         const Transform& to = item.toScreen;
         const Colour& colour = item.drawable->colour;
         fingerprint.Add(turn.serial)
@@ -292,7 +296,7 @@ Fingerprint WorldRenderer::SceneryLook(const Camera& camera, const std::vector<T
         for (const float number : {to.origin.x, to.origin.y, to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, colour.r,
                                    colour.g, colour.b, colour.a})
             fingerprint.Add(number);
-    }
+    });
     return fingerprint;
 }
 
@@ -385,21 +389,20 @@ bool WorldRenderer::IsBehindAnything(const Item& item) const
 
 void WorldRenderer::DrawItems(Painter& painter, bool lit, float glow, Pass pass) const
 {
-    for (std::size_t index = 0; index < turns.size(); ++index) {
-        if (index + FETCH_AHEAD < turns.size())
-            Fetch(items[turns[index + FETCH_AHEAD].item].drawable);
-        const Item& item = items[turns[index].item];
+    const auto drawableOf = [&](const Turn& turn) { return items[turn.item].drawable; };
+    InTurn(turns, drawableOf, [&](const Turn& turn) {
+        const Item& item = items[turn.item];
         if (item.drawable->lit != lit || (pass == Pass::Scenery && !item.isScenery) ||
             (pass == Pass::Under && !IsUnder(item)))
-            continue;
+            return;
         const bool isCut = pass == Pass::OverKeptScenery && item.isScenery;
         if (isCut && ((isUnderLaid && IsUnder(item)) || !IsBehindAnything(item)))
-            continue;
+            return;
         painter.SetCutout(isCut ? &behind : nullptr);
         item.drawable->Draw(painter, item.toScreen);
         if (item.glow == Glow::InTurn)
             item.drawable->DrawGlow(painter, item.toScreen, glow);
-    }
+    });
     painter.SetCutout(nullptr);
 }
 
