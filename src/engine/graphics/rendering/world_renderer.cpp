@@ -42,7 +42,7 @@ void InTurn(const std::vector<Entry>& list, DrawableOf drawableOf, Visit visit)
 {
     for (std::size_t index = 0; index < list.size(); ++index) {
         if (index + FETCH_AHEAD < list.size())
-            Fetch(drawableOf(list[index + FETCH_AHEAD]));
+            Fetch(std::invoke(drawableOf, list[index + FETCH_AHEAD]));
         visit(list[index]);
     }
 }
@@ -111,7 +111,7 @@ void WorldRenderer::Gather(const Camera& camera)
     const Rect view = camera.View().Grown(HALO_MARGIN);
     const Transform toScreen = camera.WorldTransformToScreen();
     const float halo = HALO_MARGIN * toScreen.Magnification();
-    items.clear();
+    gathered.clear();
     turns.clear();
     coveredOnScreen.reset();
     lowestMoving.reset();
@@ -123,23 +123,30 @@ void WorldRenderer::Gather(const Camera& camera)
         if (bounds && !toWorld(*bounds).Overlaps(view))
             return;
         const Glow glow = GlowOf(camera, *drawable, bounds);
-        turns.push_back({RankOf(*drawable, toWorld.origin.y), drawable->serial, items.size()});
+        turns.push_back({RankOf(*drawable, toWorld.origin.y), drawable->serial, gathered.size()});
         const Transform itemToScreen = toScreen * toWorld;
         std::optional<Rect> onScreen;
         if (bounds)
             onScreen = itemToScreen(*bounds).Grown(halo);
-        items.push_back({drawable, itemToScreen, glow, onScreen, 0, drawable->isScenery && drawable->lit});
+        const bool isScenery = drawable->isScenery && drawable->lit;
+        gathered.push_back({drawable, itemToScreen, glow, onScreen, drawable->layer, drawable->lit, isScenery});
         if (drawable->lit && !drawable->isScenery)
             lowestMoving = std::min(lowestMoving.value_or(drawable->layer), drawable->layer);
         // Only a box that stays square to the screen covers all that its corners hold.
         const std::optional<Rect> opaque = drawable->OpaqueBounds();
-        if (opaque && items.back().isScenery && itemToScreen.xAxis.y == 0 && itemToScreen.yAxis.x == 0 &&
+        if (opaque && isScenery && itemToScreen.xAxis.y == 0 && itemToScreen.yAxis.x == 0 &&
             (!coveredOnScreen || Area(*coveredOnScreen) < Area(itemToScreen(*opaque))))
             coveredOnScreen = itemToScreen(*opaque);
     });
+    Order(items);
+}
+
+void WorldRenderer::Order(std::vector<Item>& ordered)
+{
     std::sort(turns.begin(), turns.end());
-    for (std::size_t i = 0; i < turns.size(); ++i)
-        items[turns[i].item].turn = i;
+    ordered.clear();
+    for (const Turn& turn : turns)
+        ordered.push_back(gathered[turn.item]);
 }
 
 void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
@@ -175,7 +182,7 @@ void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera, bool is
                                           PanoramaCorner(camera.WorldTransformToScreen()), camera.background, behind,
                                           [&] { DrawPanorama(painter, camera, true); });
         else
-            painter.DrawKeptUnder(SceneryLook(camera, turns, items, lowestMoving).Value(), camera.background, behind,
+            painter.DrawKeptUnder(SceneryLook(camera, items, lowestMoving).Value(), camera.background, behind,
                                   [&] { DrawItems(painter, true, camera.glow, Pass::Under); });
         return DrawItems(painter, true, camera.glow, Pass::OverKeptScenery);
     }
@@ -222,8 +229,7 @@ bool WorldRenderer::DrawOverPanorama(Painter& painter, const Camera& camera)
 
 void WorldRenderer::DrawPanorama(Painter& painter, const Camera& camera, bool onlyUnder) const
 {
-    for (const Turn& turn : panoramaTurns) {
-        const Item& item = panoramaItems[turn.item];
+    for (const Item& item : panoramaItems) {
         if (onlyUnder && !IsUnder(item))
             continue;
         item.drawable->Draw(painter, item.toScreen);
@@ -245,8 +251,8 @@ std::uint64_t WorldRenderer::GatherPanorama(const Camera& camera)
 {
     const Transform& toPicture = panorama->toPicture;
     const Rect area = toPicture.Inverse()(Rect{{}, Vec2(panorama->size)}).Grown(HALO_MARGIN);
-    panoramaItems.clear();
-    panoramaTurns.clear();
+    gathered.clear();
+    turns.clear();
     InTurn(Drawable::all, std::identity(), [&](const Drawable* drawable) {
         if (!drawable->isScenery || !drawable->lit || !drawable->IsActive() || drawable->colour.a <= 0)
             return;
@@ -254,16 +260,17 @@ std::uint64_t WorldRenderer::GatherPanorama(const Camera& camera)
         const std::optional<Rect> bounds = drawable->LocalBounds();
         if (bounds && !toWorld(*bounds).Overlaps(area))
             return;
-        panoramaTurns.push_back({RankOf(*drawable, toWorld.origin.y), drawable->serial, panoramaItems.size()});
-        panoramaItems.push_back({drawable, toPicture * toWorld, GlowOf(camera, *drawable, bounds), {}, 0, true});
+        turns.push_back({RankOf(*drawable, toWorld.origin.y), drawable->serial, gathered.size()});
+        gathered.push_back(
+            {drawable, toPicture * toWorld, GlowOf(camera, *drawable, bounds), {}, drawable->layer, true, true});
     });
-    std::sort(panoramaTurns.begin(), panoramaTurns.end());
+    Order(panoramaItems);
     return PanoramaLook(camera, std::nullopt);
 }
 
 std::uint64_t WorldRenderer::PanoramaLook(const Camera& camera, std::optional<int> layer) const
 {
-    Fingerprint look = SceneryLook(camera, panoramaTurns, panoramaItems, layer);
+    Fingerprint look = SceneryLook(camera, panoramaItems, layer);
     return look
         .Add(std::uint64_t{static_cast<std::uint32_t>(panorama->size.x)} << 32 |
              static_cast<std::uint32_t>(panorama->size.y))
@@ -272,25 +279,22 @@ std::uint64_t WorldRenderer::PanoramaLook(const Camera& camera, std::optional<in
 
 std::uint64_t WorldRenderer::SceneryFingerprint(const Camera& camera) const
 {
-    return SceneryLook(camera, turns, items).Value();
+    return SceneryLook(camera, items).Value();
 }
 
-Fingerprint WorldRenderer::SceneryLook(const Camera& camera, const std::vector<Turn>& turns,
-                                       const std::vector<Item>& items, std::optional<int> layer)
+Fingerprint WorldRenderer::SceneryLook(const Camera& camera, const std::vector<Item>& items, std::optional<int> layer)
 {
     Fingerprint fingerprint;
     const Vec2 screen = Screen::Size();
     fingerprint.Add(screen.x).Add(screen.y).Add(camera.glow);
     for (const float part : {camera.background.r, camera.background.g, camera.background.b})
         fingerprint.Add(part);
-    const auto drawableOf = [&](const Turn& turn) { return items[turn.item].drawable; };
-    InTurn(turns, drawableOf, [&](const Turn& turn) {
-        const Item& item = items[turn.item];
-        if (!item.isScenery || (layer && item.drawable->layer >= *layer))
+    InTurn(items, &Item::drawable, [&](const Item& item) {
+        if (!item.isScenery || (layer && item.layer >= *layer))
             return;
         const Transform& to = item.toScreen;
         const Colour& colour = item.drawable->colour;
-        fingerprint.Add(turn.serial)
+        fingerprint.Add(item.drawable->serial)
             .Add(item.drawable->Appearance())
             .Add(std::uint64_t{item.glow == Glow::InTurn} << 1 | std::uint64_t{item.drawable->additive});
         for (const float number : {to.origin.x, to.origin.y, to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, colour.r,
@@ -308,30 +312,30 @@ bool WorldRenderer::FindWhatPassesBehind()
     // One more than the turn of the last scenery drawn on each cell.
     std::vector<std::size_t> sceneryEnds(static_cast<std::size_t>(cellCount.x * cellCount.y), 0);
     std::size_t lastEnds = 0;
-    for (const Item& item : items) {
+    for (std::size_t turn = 0; turn < items.size(); ++turn) {
+        const Item& item = items[turn];
         if (!item.isScenery)
             continue;
-        lastEnds = std::max(lastEnds, item.turn + 1);
+        lastEnds = turn + 1;
         const auto [first, last] = CellsOf(item.onScreen);
         for (int y = first.y; y <= last.y; ++y)
-            for (int x = first.x; x <= last.x; ++x) {
-                std::size_t& ends = sceneryEnds[static_cast<std::size_t>(y * cellCount.x + x)];
-                ends = std::max(ends, item.turn + 1);
-            }
+            for (int x = first.x; x <= last.x; ++x)
+                sceneryEnds[static_cast<std::size_t>(y * cellCount.x + x)] = turn + 1;
     }
     isCellBehind.assign(sceneryEnds.size(), false);
-    for (const Item& item : items) {
-        if (item.isScenery || !item.drawable->lit)
+    for (std::size_t turn = 0; turn < items.size(); ++turn) {
+        const Item& item = items[turn];
+        if (item.isScenery || !item.lit)
             continue;
         // What cannot say where it is can only be drawn over the scenery if it comes after all of it.
-        if (!item.onScreen && item.turn < lastEnds)
+        if (!item.onScreen && turn < lastEnds)
             return false;
         // Only where scenery comes after it need the scenery be drawn again.
         const auto [first, last] = CellsOf(item.onScreen);
         for (int y = first.y; y <= last.y; ++y)
             for (int x = first.x; x <= last.x; ++x) {
                 const auto cell = static_cast<std::size_t>(y * cellCount.x + x);
-                if (item.turn < sceneryEnds[cell])
+                if (turn < sceneryEnds[cell])
                     isCellBehind[cell] = true;
             }
     }
@@ -389,10 +393,8 @@ bool WorldRenderer::IsBehindAnything(const Item& item) const
 
 void WorldRenderer::DrawItems(Painter& painter, bool lit, float glow, Pass pass) const
 {
-    const auto drawableOf = [&](const Turn& turn) { return items[turn.item].drawable; };
-    InTurn(turns, drawableOf, [&](const Turn& turn) {
-        const Item& item = items[turn.item];
-        if (item.drawable->lit != lit || (pass == Pass::Scenery && !item.isScenery) ||
+    InTurn(items, &Item::drawable, [&](const Item& item) {
+        if (item.lit != lit || (pass == Pass::Scenery && !item.isScenery) ||
             (pass == Pass::Under && !IsUnder(item)))
             return;
         const bool isCut = pass == Pass::OverKeptScenery && item.isScenery;

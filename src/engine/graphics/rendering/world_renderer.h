@@ -41,17 +41,20 @@ private:
         Under,
     };
 
+    /// What is drawn, kept in the order of drawing: what is read of a drawable again and again is kept here too, for
+    /// the drawables lie all over memory.
     struct Item {
         const Drawable* drawable;
         Transform toScreen;
         Glow glow;
         /// With its halo; nothing if it is never culled.
         std::optional<Rect> onScreen;
-        /// Its place in the order of drawing.
-        std::size_t turn = 0;
+        int layer = 0;
+        bool lit = true;
         bool isScenery = false;
     };
 
+    /// Where an item comes in the order of drawing.
     struct Turn {
         /// Unlit, layer and y, packed so that one comparison orders them.
         std::uint64_t rank;
@@ -80,10 +83,12 @@ private:
     };
 
     static Glow GlowOf(const Camera& camera, const Drawable& drawable, const std::optional<Rect>& bounds);
-    /// Of the scenery among `items`, drawn in `turns`; only of that beneath `layer` if it is given, which is then
-    /// the same for any layer above the same scenery.
-    static Fingerprint SceneryLook(const Camera& camera, const std::vector<Turn>& turns, const std::vector<Item>& items,
+    /// Of the scenery among `items`; only of that beneath `layer` if it is given, which is then the same for any layer
+    /// above the same scenery.
+    static Fingerprint SceneryLook(const Camera& camera, const std::vector<Item>& items,
                                    std::optional<int> layer = std::nullopt);
+    /// Puts `gathered` in the order of drawing, into `items`.
+    void Order(std::vector<Item>& items);
     void Gather(const Camera& camera);
     void DrawLit(Painter& painter, const Camera& camera);
     /// What moves, over the kept scenery, and the scenery again where something passes behind it. What lies beneath
@@ -108,18 +113,20 @@ private:
     bool IsBehindAnything(const Item& item) const;
     bool IsUnder(const Item& item) const
     {
-        return item.isScenery && lowestMoving && item.drawable->layer < *lowestMoving;
+        return item.isScenery && lowestMoving && item.layer < *lowestMoving;
     }
     void DrawItems(Painter& painter, bool lit, float glow, Pass pass = Pass::Everything) const;
     void DrawGlows(Painter& painter, Glow kind, float strength) const;
     void DrawLightMap(Painter& painter, const Camera& camera) const;
 
+    /// In the order of drawing.
     std::vector<Item> items;
-    std::vector<Turn> turns;
     std::optional<Panorama> panorama;
-    /// With their transforms into it.
+    /// With their transforms into it, in the order of drawing.
     std::vector<Item> panoramaItems;
-    std::vector<Turn> panoramaTurns;
+    /// As they are gathered, before they are put in order.
+    std::vector<Item> gathered;
+    std::vector<Turn> turns;
     std::optional<std::uint64_t> lastScenery;
     /// Where the camera led on the frame before.
     std::optional<Transform> lastToScreen;
