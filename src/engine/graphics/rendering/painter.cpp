@@ -23,6 +23,10 @@ constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
 constexpr std::size_t MOST_CORNERS = 8;
 /// In pixels. A smaller opaque sprite is not worth a batch of its own.
 constexpr float LARGE_SPRITE = 100;
+/// Of a shape's area, in pixels and as a share: what the boxes of a cutout may leave of it and still hold it whole.
+/// Far less than a pixel, and more than adding up the areas can lose.
+constexpr float LEAST_AREA = 0.01f;
+constexpr float HELD_SHARE = 1e-6f;
 
 const SDL_BlendMode PREMULTIPLIED =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -63,6 +67,20 @@ Raster MakePool()
 Vec2 Mapped(Vec2 point, const Rect& from, const Rect& to)
 {
     return to.min + (point - from.min) / from.Size() * to.Size();
+}
+
+/// Whether a shape is a quad square to the screen, with its picture laid evenly across it.
+bool IsSquare(std::span<const SDL_Vertex> shape)
+{
+    if (shape.size() != 4)
+        return false;
+    const auto at = [&](std::size_t corner) { return Vec2(shape[corner].position.x, shape[corner].position.y); };
+    const auto uv = [&](std::size_t corner) { return Vec2(shape[corner].tex_coord.x, shape[corner].tex_coord.y); };
+    const bool isAcrossFirst = at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x;
+    const bool isDownFirst = at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
+    constexpr float SAME_TEXEL = 1e-6f;
+    return (isAcrossFirst || isDownFirst) &&
+           glm::all(glm::lessThan(glm::abs(uv(2) - (uv(1) + uv(3) - uv(0))), Vec2(SAME_TEXEL)));
 }
 
 } // namespace
@@ -439,25 +457,64 @@ void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool
     };
     if (!cutout)
         return addWhole();
+    const auto eachBox = [&](const auto& visit) {
+        for (const Rect& screenBox : *cutout) {
+            const Rect box{screenBox.min * targetScale, screenBox.max * targetScale};
+            if (box.Overlaps(around))
+                visit(box);
+        }
+    };
+    // The boxes do not overlap, so a shape lies wholly within them where they hold all of its area between them.
+    float heldArea = 0;
+    bool isWithinAny = false;
+    eachBox([&](const Rect& box) {
+        const Rect held{glm::max(box.min, around.min), glm::min(box.max, around.max)};
+        heldArea += held.Width() * held.Height();
+        isWithinAny = true;
+    });
+    if (!isWithinAny)
+        return;
+    const float area = around.Width() * around.Height();
+    if (heldArea >= area - std::max(LEAST_AREA, area * HELD_SHARE))
+        return addWhole();
     // A shape of one colour is cut whole: a box across a quad then leaves one polygon, not two. Where the corners'
     // colours differ they need not blend evenly across it, so each triangle is cut as it would be drawn.
     const bool isOneColour = std::all_of(corners.begin(), corners.end(),
                                          [&](const Corner& corner) { return corner.colour == corners[0].colour; });
     const std::span<const SDL_Vertex> shape = std::span(fan).first(corners.size());
-    for (const Rect& screenBox : *cutout) {
-        const Rect box{screenBox.min * targetScale, screenBox.max * targetScale};
-        if (!box.Overlaps(around))
-            continue;
-        // The boxes do not overlap, so no other can hold any of what lies within one.
-        if (box.Contains(around.min) && box.Contains(around.max))
-            return addWhole();
-        if (isOneColour) {
+    const bool isSquare = isOneColour && IsSquare(shape);
+    eachBox([&](const Rect& box) {
+        if (isSquare)
+            AddCutSquare(shape, box);
+        else if (isOneColour)
             AddCutShape(shape, box);
-            continue;
-        }
-        for (std::size_t i = 1; i + 1 < shape.size(); ++i)
-            AddCutShape(std::array{shape[0], shape[i], shape[i + 1]}, box);
-    }
+        else
+            for (std::size_t i = 1; i + 1 < shape.size(); ++i)
+                AddCutShape(std::array{shape[0], shape[i], shape[i + 1]}, box);
+    });
+}
+
+void Painter::AddCutSquare(std::span<const SDL_Vertex> quad, const Rect& box)
+{
+    const auto point = [&](std::size_t corner) { return Vec2(quad[corner].position.x, quad[corner].position.y); };
+    const auto uv = [&](std::size_t corner) { return Vec2(quad[corner].tex_coord.x, quad[corner].tex_coord.y); };
+    const Vec2 origin = point(0);
+    const Vec2 across = point(1) - origin;
+    const Vec2 down = point(3) - origin;
+    const Rect whole = Rect::Around(origin, {}).Including(Rect::Around(point(2), {}));
+    const Rect kept{glm::max(whole.min, box.min), glm::min(whole.max, box.max)};
+    if (kept.Width() <= 0 || kept.Height() <= 0)
+        return;
+    const auto vertex = [&](Vec2 at) {
+        const float alongAcross = glm::dot(at - origin, across) / glm::dot(across, across);
+        const float alongDown = glm::dot(at - origin, down) / glm::dot(down, down);
+        const Vec2 texel = uv(0) + alongAcross * (uv(1) - uv(0)) + alongDown * (uv(3) - uv(0));
+        return SDL_Vertex{{at.x, at.y}, quad[0].color, {texel.x, texel.y}};
+    };
+    const SDL_Vertex first = vertex(kept.min);
+    const SDL_Vertex third = vertex(kept.max);
+    vertices.insert(vertices.end(), {first, vertex({kept.max.x, kept.min.y}), third, first, third,
+                                     vertex({kept.min.x, kept.max.y})});
 }
 
 void Painter::AddCutShape(std::span<const SDL_Vertex> shape, const Rect& box)

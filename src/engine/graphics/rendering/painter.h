@@ -136,6 +136,8 @@ private:
     void AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend);
     /// Adds the part of a convex shape within `box`, in the pixels of the target.
     void AddCutShape(std::span<const SDL_Vertex> shape, const Rect& box);
+    /// The same, more quickly, for a quad square to the target whose picture is laid evenly across it.
+    void AddCutSquare(std::span<const SDL_Vertex> quad, const Rect& box);
     void ApplyViewport();
 
     SDL_Renderer* renderer;
