@@ -145,8 +145,10 @@ TEST_F(Drawing, APanShowsTheSceneryThatItBringsIntoViewWhereItWouldBeDrawnAfresh
     EXPECT_TRUE(IsNear(Colour::Hex(panned.at(index) & 0xFFFFFF), Colour::Hex(afresh.at(index) & 0xFFFFFF)));
 }
 
-/// Something that moves, with a post of the scenery in front of part of it, and a stone of the scenery on its own
-/// layer before its feet, on the land and on a mat whose edge lies beside it.
+/// Something that moves, with a see-through post of the scenery in front of part of it, and a stone of the scenery on
+/// its own layer before its feet, on the land and on a mat whose edge lies beside it; far from it a bush, which nothing
+/// passes behind. Wherever the post were drawn again beyond what passes behind it, it would show twice as strongly
+/// there, and wherever what lies beneath were laid beyond it, the bush would be gone.
 struct PassingBehind : Drawing {
     PassingBehind()
     {
@@ -160,12 +162,16 @@ struct PassingBehind : Drawing {
         Place(post, camera, {{240, 400}, {300, 420}});
         post.layer = land.layer + 3;
         post.isScenery = true;
-        post.colour = Colour::Hex(0x10C020);
+        post.colour = Colour::Hex(0x10C020).WithAlpha(0.5f);
         Place(stone, camera, {{205, 430}, {235, 470}});
         stone.layer = walker.layer;
         stone.sortOffset = -1;
         stone.isScenery = true;
         stone.colour = Colour::Hex(0xE0D020);
+        Place(bush, camera, {{60, 120}, {120, 160}});
+        bush.layer = post.layer;
+        bush.isScenery = true;
+        bush.colour = Colour::Hex(0x105010);
     }
 
     /// How many pixels of the next picture differ from one drawn afresh, by more than the playtests allow where the
@@ -191,6 +197,7 @@ struct PassingBehind : Drawing {
     SpriteRenderer& walker = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
     SpriteRenderer& post = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
     SpriteRenderer& stone = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
+    SpriteRenderer& bush = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
 };
 
 TEST_F(PassingBehind, WhatLiesBeneathIsShownAsItIsNow)
