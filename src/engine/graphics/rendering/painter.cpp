@@ -513,8 +513,8 @@ void Painter::AddCutSquare(std::span<const SDL_Vertex> quad, const Rect& box)
     };
     const SDL_Vertex first = vertex(kept.min);
     const SDL_Vertex third = vertex(kept.max);
-    vertices.insert(vertices.end(), {first, vertex({kept.max.x, kept.min.y}), third, first, third,
-                                     vertex({kept.min.x, kept.max.y})});
+    vertices.insert(vertices.end(),
+                    {first, vertex({kept.max.x, kept.min.y}), third, first, third, vertex({kept.min.x, kept.max.y})});
 }
 
 void Painter::AddCutShape(std::span<const SDL_Vertex> shape, const Rect& box)

@@ -394,8 +394,7 @@ bool WorldRenderer::IsBehindAnything(const Item& item) const
 void WorldRenderer::DrawItems(Painter& painter, bool lit, float glow, Pass pass) const
 {
     InTurn(items, &Item::drawable, [&](const Item& item) {
-        if (item.lit != lit || (pass == Pass::Scenery && !item.isScenery) ||
-            (pass == Pass::Under && !IsUnder(item)))
+        if (item.lit != lit || (pass == Pass::Scenery && !item.isScenery) || (pass == Pass::Under && !IsUnder(item)))
             return;
         const bool isCut = pass == Pass::OverKeptScenery && item.isScenery;
         if (isCut && ((isUnderLaid && IsUnder(item)) || !IsBehindAnything(item)))

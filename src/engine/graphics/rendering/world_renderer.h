@@ -111,10 +111,7 @@ private:
     /// The cells that are `value`, joined into boxes.
     std::vector<Rect> BoxesOf(const std::vector<bool>& cells, bool value) const;
     bool IsBehindAnything(const Item& item) const;
-    bool IsUnder(const Item& item) const
-    {
-        return item.isScenery && lowestMoving && item.layer < *lowestMoving;
-    }
+    bool IsUnder(const Item& item) const { return item.isScenery && lowestMoving && item.layer < *lowestMoving; }
     void DrawItems(Painter& painter, bool lit, float glow, Pass pass = Pass::Everything) const;
     void DrawGlows(Painter& painter, Glow kind, float strength) const;
     void DrawLightMap(Painter& painter, const Camera& camera) const;
