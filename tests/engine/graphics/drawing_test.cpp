@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/application.h"
@@ -168,6 +169,8 @@ struct PassingBehind : Drawing {
         stone.sortOffset = -1;
         stone.isScenery = true;
         stone.colour = Colour::Hex(0xE0D020);
+        // Askew, so that it is cut as any shape is, not as a box square to the screen.
+        stone.rotation = 10;
         Place(bush, camera, {{60, 120}, {120, 160}});
         bush.layer = post.layer;
         bush.isScenery = true;
@@ -210,6 +213,20 @@ TEST_F(PassingBehind, WhatLiesBeneathIsShownAsItIsNow)
     application.ReadScreen();
     EXPECT_EQ(Differing(), 0u);
     walker.position.x += 0.01f;
+    application.ReadScreen();
+    EXPECT_EQ(Differing(), 0u);
+}
+
+TEST_F(PassingBehind, TheNightAndALampFallOnItAsOnAFrameDrawnAfresh)
+{
+    camera.ambient = Colour::Hex(0x404870);
+    camera.vignette = Colour::Hex(0x8080A0);
+    // Away from the lamp the night is laid on its own, and beside it the light map as a whole.
+    Light& lamp = scene.Add<Light>(Colour::Hex(0xFFC060), camera.View().Width() / 8);
+    lamp.position = camera.ScreenToWorld({150, 300});
+    application.ReadScreen();
+    EXPECT_EQ(Differing(), 0u);
+    lamp.position = camera.ScreenToWorld({300, 420});
     application.ReadScreen();
     EXPECT_EQ(Differing(), 0u);
 }

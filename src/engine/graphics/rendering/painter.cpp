@@ -23,10 +23,9 @@ constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
 constexpr std::size_t MOST_CORNERS = 8;
 /// In pixels. A smaller opaque sprite is not worth a batch of its own.
 constexpr float LARGE_SPRITE = 100;
-/// Of a shape's area, in pixels and as a share: what the boxes of a cutout may leave of it and still hold it whole.
-/// Far less than a pixel, and more than adding up the areas can lose.
-constexpr float LEAST_AREA = 0.01f;
-constexpr float HELD_SHARE = 1e-6f;
+/// In pixels: what the boxes of a cutout, which lie on whole pixels, may leave of a shape and still hold it whole. Far
+/// less than a pixel, and far more than adding up the areas can lose.
+constexpr double LEAST_AREA = 0.01;
 
 const SDL_BlendMode PREMULTIPLIED =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -179,10 +178,15 @@ void Painter::Flush()
     if (targets.empty())
         ClearScreen();
     const std::array modes = {PREMULTIPLIED, SDL_BLENDMODE_NONE, SDL_BLENDMODE_MOD};
-    // Triangles without a texture are never blended.
+    // Triangles without a texture cover what lies beneath, unless they multiply it.
+    const bool isMultiplied = !batchTexture && batchBlend == Blend::Multiply;
     if (batchTexture)
         SDL_SetTextureBlendMode(batchTexture, modes[static_cast<std::size_t>(batchBlend)]);
+    if (isMultiplied)
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MOD);
     SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    if (isMultiplied)
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     vertices.clear();
     ++batchCount;
 }
@@ -260,6 +264,11 @@ void Painter::CoverQuad(std::array<Corner, 4> corners)
     AddQuad(nullptr, corners, false, Blend::Replace);
 }
 
+void Painter::MultiplyQuad(std::array<Corner, 4> corners)
+{
+    AddQuad(nullptr, corners, false, Blend::Multiply);
+}
+
 void Painter::FillSoftQuad(std::array<Corner, 4> corners, bool additive)
 {
     const Region& ridge = atlas.Get(RIDGE_KEY, [] { return Raster{1, 3, {0, 0xFFFFFFFF, 0}}; });
@@ -289,9 +298,12 @@ void Painter::BeginLightMap(float share)
     targetScale = Vec2(lightMap.size) / viewport.Size();
 }
 
-void Painter::ApplyLightMap()
+void Painter::ApplyLightMap(const std::vector<Rect>* within)
 {
-    AddBox({lightMap.texture.get(), WHOLE_TEXTURE, {{}, viewport.Size()}}, {}, {}, Blend::Multiply);
+    const Rect screen{{}, viewport.Size()};
+    if (within)
+        return LayWithin(lightMap, screen, *within, Blend::Multiply);
+    AddBox({lightMap.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Multiply);
 }
 
 void Painter::DrawKept(std::uint64_t edition, const Rect& area, float resolution, const Transform& transform,
@@ -320,10 +332,10 @@ void Painter::DrawKeptUnder(std::uint64_t edition, Colour background, const std:
     LayWithin(keptUnder, {{}, viewport.Size()}, within);
 }
 
-void Painter::LayWithin(const Target& target, const Rect& box, const std::vector<Rect>& within)
+void Painter::LayWithin(const Target& target, const Rect& box, const std::vector<Rect>& within, Blend blend)
 {
     const std::vector<Rect>* const before = std::exchange(cutout, &within);
-    AddBox({target.texture.get(), WHOLE_TEXTURE, box}, {}, {}, Blend::Replace);
+    AddBox({target.texture.get(), WHOLE_TEXTURE, box}, {}, {}, blend);
     cutout = before;
 }
 
@@ -465,17 +477,16 @@ void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool
         }
     };
     // The boxes do not overlap, so a shape lies wholly within them where they hold all of its area between them.
-    float heldArea = 0;
+    double heldArea = 0;
     bool isWithinAny = false;
     eachBox([&](const Rect& box) {
         const Rect held{glm::max(box.min, around.min), glm::min(box.max, around.max)};
-        heldArea += held.Width() * held.Height();
+        heldArea += static_cast<double>(held.Width()) * held.Height();
         isWithinAny = true;
     });
     if (!isWithinAny)
         return;
-    const float area = around.Width() * around.Height();
-    if (heldArea >= area - std::max(LEAST_AREA, area * HELD_SHARE))
+    if (heldArea >= static_cast<double>(around.Width()) * around.Height() - LEAST_AREA)
         return addWhole();
     // A shape of one colour is cut whole: a box across a quad then leaves one polygon, not two. Where the corners'
     // colours differ they need not blend evenly across it, so each triangle is cut as it would be drawn.

@@ -70,8 +70,12 @@ public:
     /// Until EndLightMap, what is drawn goes onto a map of `share` of the screen's size.
     void BeginLightMap(float share);
     void EndLightMap() { EndTarget(); }
-    /// Multiplies what is on the screen by the light map.
-    void ApplyLightMap();
+    /// Multiplies what is on the screen by the light map; only `within` those boxes if they are given, in screen pixels
+    /// and none overlapping another.
+    void ApplyLightMap(const std::vector<Rect>* within = nullptr);
+    /// Multiplies what lies beneath by the colours of the corners, which go round the quad. Cheaper over a large area
+    /// than a picture, for nothing is sampled.
+    void MultiplyQuad(std::array<Corner, 4> corners);
 
     /// Draws an opaque picture of many parts as one quad. `paint` makes it, with a transform into a picture of
     /// `resolution` pixels to a unit, and is not called again while `edition` stays. One such picture is kept.
@@ -118,7 +122,8 @@ private:
     /// Makes `target` of `size` anew: `paint` over an opaque `background`.
     void PaintTarget(Target& target, glm::ivec2 size, Colour background, const std::function<void()>& paint);
     /// Lays a kept picture over `box`, in screen pixels, only within the boxes of `within`.
-    void LayWithin(const Target& target, const Rect& box, const std::vector<Rect>& within);
+    void LayWithin(const Target& target, const Rect& box, const std::vector<Rect>& within,
+                   Blend blend = Blend::Replace);
     /// Makes `target` a picture of the screen anew if its edition has changed.
     void PaintScreenTarget(Target& target, std::optional<std::uint64_t>& madeEdition, std::uint64_t edition,
                            Colour background, const std::function<void()>& paint);

@@ -21,6 +21,8 @@ constexpr float HALO_MARGIN = 0.03f;
 constexpr float POOL_ASPECT = 0.75f;
 /// Rows of cells down the screen, in which what passes behind the scenery is found.
 constexpr float CELL_ROWS = 60;
+/// In pixels of the light map: how far beyond a light or a glow its sampling may reach.
+constexpr float LIGHT_MAP_REACH = 2;
 /// Of the screen's size, beyond each of its sides: how far a pan may go before the panorama is made again.
 constexpr float PANORAMA_MARGIN = 0.25f;
 
@@ -62,7 +64,8 @@ std::uint64_t RankOf(const Drawable& drawable, float y)
     return std::uint64_t{!drawable.lit} << 63 | layer << 32 | depth;
 }
 
-void DrawAmbient(Painter& painter, const Camera& camera)
+/// On the light map, or multiplying the screen.
+void DrawAmbient(Painter& painter, const Camera& camera, bool multiplies = false)
 {
     constexpr int CELLS = 8;
     const auto corner = [&](int x, int y) {
@@ -73,7 +76,10 @@ void DrawAmbient(Painter& painter, const Camera& camera)
     };
     for (int y = 0; y < CELLS; ++y)
         for (int x = 0; x < CELLS; ++x)
-            painter.FillQuad({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
+            if (multiplies)
+                painter.MultiplyQuad({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
+            else
+                painter.FillQuad({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
 }
 
 } // namespace
@@ -90,7 +96,7 @@ void WorldRenderer::Draw(Painter& painter, const Camera& camera)
     DrawLit(painter, camera);
     painter.Submit();
     if (isShaded) {
-        painter.ApplyLightMap();
+        ApplyLight(painter, camera);
         painter.Submit();
     }
     if (camera.WorldTransformToScreen().Magnification() > SMALL_GLOWS_SEEN_FROM)
@@ -111,6 +117,7 @@ void WorldRenderer::Gather(const Camera& camera)
     const Rect view = camera.View().Grown(HALO_MARGIN);
     const Transform toScreen = camera.WorldTransformToScreen();
     const float halo = HALO_MARGIN * toScreen.Magnification();
+    MakeCells();
     gathered.clear();
     turns.clear();
     coveredOnScreen.reset();
@@ -304,11 +311,15 @@ Fingerprint WorldRenderer::SceneryLook(const Camera& camera, const std::vector<I
     return fingerprint;
 }
 
-bool WorldRenderer::FindWhatPassesBehind()
+void WorldRenderer::MakeCells()
 {
     const Vec2 screen = Screen::Size();
     cellSize = std::max(std::round(screen.y / CELL_ROWS), 1.0f);
     cellCount = glm::ceil(screen / cellSize);
+}
+
+bool WorldRenderer::FindWhatPassesBehind()
+{
     // One more than the turn of the last scenery drawn on each cell.
     std::vector<std::size_t> sceneryEnds(static_cast<std::size_t>(cellCount.x * cellCount.y), 0);
     std::size_t lastEnds = 0;
@@ -414,21 +425,53 @@ void WorldRenderer::DrawGlows(Painter& painter, Glow kind, float strength) const
             item.drawable->DrawGlow(painter, item.toScreen, strength);
 }
 
-void WorldRenderer::DrawLightMap(Painter& painter, const Camera& camera) const
+void WorldRenderer::DrawLightMap(Painter& painter, const Camera& camera)
 {
-    painter.BeginLightMap(Screen::QualityLevel() > 0 ? 1 / 3.0f : 1 / 6.0f);
+    const float share = Screen::QualityLevel() > 0 ? 1 / 3.0f : 1 / 6.0f;
+    // The light map is sampled between its pixels, so what lies a pixel of it beyond a light is lit by it too.
+    const float reach = LIGHT_MAP_REACH / share;
+    isCellLit.assign(static_cast<std::size_t>(cellCount.x * cellCount.y), false);
+    const auto light = [&](const std::optional<Rect>& onScreen) {
+        const auto [first, last] = CellsOf(onScreen ? std::optional(onScreen->Grown(reach)) : std::nullopt);
+        for (int y = first.y; y <= last.y; ++y)
+            for (int x = first.x; x <= last.x; ++x)
+                isCellLit[static_cast<std::size_t>(y * cellCount.x + x)] = true;
+    };
+    painter.BeginLightMap(share);
     DrawAmbient(painter, camera);
-    for (const Light* light : Light::all) {
-        if (!light->IsActive())
+    const Transform toScreen = camera.WorldTransformToScreen();
+    for (const Light* pool : Light::all) {
+        if (!pool->IsActive())
             continue;
         const Transform toWorld =
-            Transform::Of(light->WorldPosition(), light->WorldScale() * light->radius * Vec2(1, POOL_ASPECT));
-        const float strength = light->colour.a * light->intensity;
-        if (strength > 0 && toWorld(Rect{{-1, -1}, {1, 1}}).Overlaps(camera.View()))
-            painter.DrawPool(camera.WorldTransformToScreen() * toWorld, light->colour.WithAlpha(strength));
+            Transform::Of(pool->WorldPosition(), pool->WorldScale() * pool->radius * Vec2(1, POOL_ASPECT));
+        const float strength = pool->colour.a * pool->intensity;
+        const Rect around{{-1, -1}, {1, 1}};
+        if (strength <= 0 || !toWorld(around).Overlaps(camera.View()))
+            continue;
+        painter.DrawPool(toScreen * toWorld, pool->colour.WithAlpha(strength));
+        light((toScreen * toWorld)(around));
     }
-    DrawGlows(painter, Glow::InTurn, camera.glow);
+    for (const Item& item : items)
+        if (item.glow == Glow::InTurn) {
+            item.drawable->DrawGlow(painter, item.toScreen, camera.glow);
+            light(item.onScreen);
+        }
     painter.EndLightMap();
+    lit = BoxesOf(isCellLit, true);
+    unlit = BoxesOf(isCellLit, false);
+}
+
+void WorldRenderer::ApplyLight(Painter& painter, const Camera& camera) const
+{
+    // Drawn plainly, the whole light map is laid, as the picture to hold the rest to.
+    if (!keepsScenery || unlit.empty())
+        return painter.ApplyLightMap();
+    if (!lit.empty())
+        painter.ApplyLightMap(&lit);
+    painter.SetCutout(&unlit);
+    DrawAmbient(painter, camera, true);
+    painter.SetCutout(nullptr);
 }
 
 } // namespace corvane::engine

@@ -41,8 +41,8 @@ private:
         Under,
     };
 
-    /// What is drawn, kept in the order of drawing: what is read of a drawable again and again is kept here too, for
-    /// the drawables lie all over memory.
+    /// Something to draw this frame. What is read of a drawable again and again is kept here too, for the drawables lie
+    /// all over memory.
     struct Item {
         const Drawable* drawable;
         Transform toScreen;
@@ -87,8 +87,8 @@ private:
     /// above the same scenery.
     static Fingerprint SceneryLook(const Camera& camera, const std::vector<Item>& items,
                                    std::optional<int> layer = std::nullopt);
-    /// Puts `gathered` in the order of drawing, into `items`.
-    void Order(std::vector<Item>& items);
+    /// Puts `gathered` in the order of drawing, into `ordered`.
+    void Order(std::vector<Item>& ordered);
     void Gather(const Camera& camera);
     void DrawLit(Painter& painter, const Camera& camera);
     /// What moves, over the kept scenery, and the scenery again where something passes behind it. What lies beneath
@@ -114,7 +114,13 @@ private:
     bool IsUnder(const Item& item) const { return item.isScenery && lowestMoving && item.layer < *lowestMoving; }
     void DrawItems(Painter& painter, bool lit, float glow, Pass pass = Pass::Everything) const;
     void DrawGlows(Painter& painter, Glow kind, float strength) const;
-    void DrawLightMap(Painter& painter, const Camera& camera) const;
+    /// Draws the light map, and marks the cells where it holds more than the ambient light.
+    void DrawLightMap(Painter& painter, const Camera& camera);
+    /// Multiplies the screen by the light map where it holds more than the ambient light, and elsewhere by the ambient
+    /// light alone, which is the same and cheaper.
+    void ApplyLight(Painter& painter, const Camera& camera) const;
+    /// Fits the cells to the screen.
+    void MakeCells();
 
     /// In the order of drawing.
     std::vector<Item> items;
@@ -136,6 +142,10 @@ private:
     std::vector<bool> isCellBehind;
     /// The same cells, joined along each row.
     std::vector<Rect> behind;
+    /// The cells where the light map holds a light or a glow, and the boxes of those that do and of those that do not.
+    std::vector<bool> isCellLit;
+    std::vector<Rect> lit;
+    std::vector<Rect> unlit;
     /// In screen pixels, what the scenery drawn afresh covers with opaque colours whatever lay there before.
     std::optional<Rect> coveredOnScreen;
     /// The lowest layer of the lit things that move.
