@@ -3,6 +3,7 @@
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 
 #include <gtest/gtest.h>
@@ -177,21 +178,20 @@ struct PassingBehind : Drawing {
         bush.colour = Colour::Hex(0x105010);
     }
 
-    /// How many pixels of the next picture differ from one drawn afresh, by more than the playtests allow where the
-    /// scenery is drawn again.
-    std::size_t Differing()
+    /// How many pixels of the next picture differ from one drawn afresh by more than `tolerance` in 255: by default
+    /// what the playtests allow where the scenery is drawn again.
+    std::size_t Differing(int tolerance = 12)
     {
         const std::vector<Pixel> kept = application.ReadScreen();
         EXPECT_TRUE(application.KeptScenery());
         application.SetDrawsPlainly(true);
         const std::vector<Pixel> afresh = application.ReadScreen();
         application.SetDrawsPlainly(false);
-        constexpr int TOLERANCE = 12;
         return static_cast<std::size_t>(
             std::ranges::count_if(std::views::iota(std::size_t{0}, kept.size()), [&](std::size_t i) {
                 return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
                     const auto part = [&](Pixel pixel) { return static_cast<int>(pixel >> shift & 0xFF); };
-                    return std::abs(part(kept[i]) - part(afresh[i])) > TOLERANCE;
+                    return std::abs(part(kept[i]) - part(afresh[i])) > tolerance;
                 });
             }));
     }
@@ -221,14 +221,18 @@ TEST_F(PassingBehind, TheNightAndALampFallOnItAsOnAFrameDrawnAfresh)
 {
     camera.ambient = Colour::Hex(0x404870);
     camera.vignette = Colour::Hex(0x8080A0);
-    // Away from the lamp the night is laid on its own, and beside it the light map as a whole.
+    // Away from the lamp the night is laid on its own, and beside it the light map as a whole, at either size of the
+    // light map: the two ways differ by no more than the rounding of the light map's pixels.
     Light& lamp = scene.Add<Light>(Colour::Hex(0xFFC060), camera.View().Width() / 8);
-    lamp.position = camera.ScreenToWorld({150, 300});
-    application.ReadScreen();
-    EXPECT_EQ(Differing(), 0u);
-    lamp.position = camera.ScreenToWorld({300, 420});
-    application.ReadScreen();
-    EXPECT_EQ(Differing(), 0u);
+    for (const int quality : {1, 0}) {
+        Screen::SetQualityLevel(quality);
+        for (const Vec2 at : {Vec2(150, 300), Vec2(300, 420)}) {
+            lamp.position = camera.ScreenToWorld(at);
+            application.ReadScreen();
+            EXPECT_EQ(Differing(1), 0u) << "quality " << quality << ", the lamp at " << at.x;
+        }
+    }
+    Screen::SetQualityLevel(1);
 }
 
 TEST_F(PassingBehind, WhatLiesBeneathIsShownWhereItWouldBeDrawnAfreshWhileTheCameraPans)

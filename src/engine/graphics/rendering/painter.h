@@ -121,7 +121,7 @@ private:
 
     /// Makes `target` of `size` anew: `paint` over an opaque `background`.
     void PaintTarget(Target& target, glm::ivec2 size, Colour background, const std::function<void()>& paint);
-    /// Lays a kept picture over `box`, in screen pixels, only within the boxes of `within`.
+    /// Lays a kept picture or the light map over `box`, in screen pixels, only within the boxes of `within`.
     void LayWithin(const Target& target, const Rect& box, const std::vector<Rect>& within,
                    Blend blend = Blend::Replace);
     /// Makes `target` a picture of the screen anew if its edition has changed.

@@ -19,9 +19,10 @@ constexpr float SMALL_GLOWS_SEEN_FROM = 90;
 /// In world units, the reach of a halo beyond its sprite.
 constexpr float HALO_MARGIN = 0.03f;
 constexpr float POOL_ASPECT = 0.75f;
-/// Rows of cells down the screen, in which what passes behind the scenery is found.
+/// Rows of cells down the screen, in which what passes behind the scenery is found, and what a light lies on.
 constexpr float CELL_ROWS = 60;
-/// In pixels of the light map: how far beyond a light or a glow its sampling may reach.
+/// In pixels of the light map, how far beyond a light or a glow's item it may be seen: a pixel, for the light map is
+/// sampled between its pixels, and another for the fringe of a glow's halo beyond the item's own halo.
 constexpr float LIGHT_MAP_REACH = 2;
 /// Of the screen's size, beyond each of its sides: how far a pan may go before the panorama is made again.
 constexpr float PANORAMA_MARGIN = 0.25f;
@@ -428,7 +429,6 @@ void WorldRenderer::DrawGlows(Painter& painter, Glow kind, float strength) const
 void WorldRenderer::DrawLightMap(Painter& painter, const Camera& camera)
 {
     const float share = Screen::QualityLevel() > 0 ? 1 / 3.0f : 1 / 6.0f;
-    // The light map is sampled between its pixels, so what lies a pixel of it beyond a light is lit by it too.
     const float reach = LIGHT_MAP_REACH / share;
     isCellLit.assign(static_cast<std::size_t>(cellCount.x * cellCount.y), false);
     const auto light = [&](const std::optional<Rect>& onScreen) {
@@ -458,18 +458,18 @@ void WorldRenderer::DrawLightMap(Painter& painter, const Camera& camera)
             light(item.onScreen);
         }
     painter.EndLightMap();
-    lit = BoxesOf(isCellLit, true);
-    unlit = BoxesOf(isCellLit, false);
+    litBoxes = BoxesOf(isCellLit, true);
+    unlitBoxes = BoxesOf(isCellLit, false);
 }
 
 void WorldRenderer::ApplyLight(Painter& painter, const Camera& camera) const
 {
     // Drawn plainly, the whole light map is laid, as the picture to hold the rest to.
-    if (!keepsScenery || unlit.empty())
+    if (!keepsScenery || unlitBoxes.empty())
         return painter.ApplyLightMap();
-    if (!lit.empty())
-        painter.ApplyLightMap(&lit);
-    painter.SetCutout(&unlit);
+    if (!litBoxes.empty())
+        painter.ApplyLightMap(&litBoxes);
+    painter.SetCutout(&unlitBoxes);
     DrawAmbient(painter, camera, true);
     painter.SetCutout(nullptr);
 }

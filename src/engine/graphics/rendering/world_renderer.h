@@ -140,12 +140,12 @@ private:
     float cellSize = 1;
     glm::ivec2 cellCount{};
     std::vector<bool> isCellBehind;
-    /// The same cells, joined along each row.
+    /// The same cells, joined into boxes.
     std::vector<Rect> behind;
     /// The cells where the light map holds a light or a glow, and the boxes of those that do and of those that do not.
     std::vector<bool> isCellLit;
-    std::vector<Rect> lit;
-    std::vector<Rect> unlit;
+    std::vector<Rect> litBoxes;
+    std::vector<Rect> unlitBoxes;
     /// In screen pixels, what the scenery drawn afresh covers with opaque colours whatever lay there before.
     std::optional<Rect> coveredOnScreen;
     /// The lowest layer of the lit things that move.
