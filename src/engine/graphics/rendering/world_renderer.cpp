@@ -30,12 +30,15 @@ constexpr float PANORAMA_MARGIN = 0.25f;
 /// The drawables lie all over memory, and going through them waits on it more than it works: each is asked for a few
 /// turns before it is read.
 constexpr std::size_t FETCH_AHEAD = 4;
+/// Nearer, for a drawable's parent can be asked for only once the drawable has come.
+constexpr std::size_t PARENT_AHEAD = 2;
 
-void Fetch(const Drawable* drawable)
+/// Asks for the first `lines` cache lines of `node`.
+void Fetch(const Node* node, std::size_t lines = 3)
 {
     constexpr std::size_t LINE = 64;
-    const auto* at = static_cast<const char*>(static_cast<const void*>(drawable));
-    for (std::size_t line = 0; line < 3; ++line)
+    const auto* at = static_cast<const char*>(static_cast<const void*>(node));
+    for (std::size_t line = 0; line < lines; ++line)
         __builtin_prefetch(at + line * LINE);
 }
 
@@ -47,6 +50,21 @@ void InTurn(const std::vector<Entry>& list, DrawableOf drawableOf, Visit visit)
         if (index + FETCH_AHEAD < list.size())
             Fetch(std::invoke(drawableOf, list[index + FETCH_AHEAD]));
         visit(list[index]);
+    }
+}
+
+/// Calls `visit` with each drawable in turn, as InTurn does, and asks too for the parent of the one `PARENT_AHEAD`
+/// further on, for where a drawable lies in the world is read from its parents.
+template <typename Visit>
+void EachDrawable(const std::vector<Drawable*>& all, Visit visit)
+{
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        if (index + FETCH_AHEAD < all.size())
+            Fetch(all[index + FETCH_AHEAD]);
+        if (index + PARENT_AHEAD < all.size())
+            if (const Node* parent = all[index + PARENT_AHEAD]->Parent())
+                Fetch(parent, 2);
+        visit(all[index]);
     }
 }
 
@@ -123,7 +141,7 @@ void WorldRenderer::Gather(const Camera& camera)
     turns.clear();
     coveredOnScreen.reset();
     lowestMoving.reset();
-    InTurn(Drawable::all, std::identity(), [&](const Drawable* drawable) {
+    EachDrawable(Drawable::all, [&](const Drawable* drawable) {
         if (!drawable->IsActive() || drawable->colour.a <= 0)
             return;
         const Transform toWorld = drawable->WorldTransform();
@@ -141,9 +159,10 @@ void WorldRenderer::Gather(const Camera& camera)
         if (drawable->lit && !drawable->isScenery)
             lowestMoving = std::min(lowestMoving.value_or(drawable->layer), drawable->layer);
         // Only a box that stays square to the screen covers all that its corners hold.
+        if (!isScenery || itemToScreen.xAxis.y != 0 || itemToScreen.yAxis.x != 0)
+            return;
         const std::optional<Rect> opaque = drawable->OpaqueBounds();
-        if (opaque && isScenery && itemToScreen.xAxis.y == 0 && itemToScreen.yAxis.x == 0 &&
-            (!coveredOnScreen || Area(*coveredOnScreen) < Area(itemToScreen(*opaque))))
+        if (opaque && (!coveredOnScreen || Area(*coveredOnScreen) < Area(itemToScreen(*opaque))))
             coveredOnScreen = itemToScreen(*opaque);
     });
     Order(items);
@@ -261,7 +280,7 @@ std::uint64_t WorldRenderer::GatherPanorama(const Camera& camera)
     const Rect area = toPicture.Inverse()(Rect{{}, Vec2(panorama->size)}).Grown(HALO_MARGIN);
     gathered.clear();
     turns.clear();
-    InTurn(Drawable::all, std::identity(), [&](const Drawable* drawable) {
+    EachDrawable(Drawable::all, [&](const Drawable* drawable) {
         if (!drawable->isScenery || !drawable->lit || !drawable->IsActive() || drawable->colour.a <= 0)
             return;
         const Transform toWorld = drawable->WorldTransform();
