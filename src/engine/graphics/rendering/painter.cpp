@@ -453,7 +453,8 @@ void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool
         Flush();
     batchTexture = texture;
     batchBlend = blend;
-    std::array<SDL_Vertex, MOST_CORNERS> fan{};
+    // Left unset, for only the corners given are written and read, and this is done for every shape.
+    std::array<SDL_Vertex, MOST_CORNERS> fan; // NOLINT(cppcoreguidelines-pro-type-member-init)
     Rect around = Rect::Around(corners[0].position * targetScale, {});
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const bool isLikeFirst = i > 0 && corners[i].colour == corners[0].colour;
@@ -538,8 +539,10 @@ void Painter::AddCutShape(std::span<const SDL_Vertex> shape, const Rect& box)
     // Each side of the box adds at most one corner to a convex shape; the room to spare is for corners that rounding
     // puts a hair out of line.
     constexpr std::size_t MOST = 2 * (MOST_CORNERS + 4);
-    std::array<Point, MOST> points{};
-    std::array<Point, MOST> kept{};
+    // Left unset, for only what is written is read, and this is done for many shapes a frame.
+    std::array<std::array<Point, MOST>, 2> buffers; // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::span<Point> points = buffers[0];
+    std::span<Point> kept = buffers[1];
     std::size_t count = 0;
     for (const SDL_Vertex& corner : shape)
         points[count++] = {{corner.position.x, corner.position.y},
