@@ -196,6 +196,8 @@ struct PassingBehind : Drawing {
             }));
     }
 
+    ~PassingBehind() override { Screen::SetQualityLevel(1); }
+
     SpriteRenderer& mat = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
     SpriteRenderer& walker = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
     SpriteRenderer& post = scene.Add<SpriteRenderer>(Sprite::Named("title/sky"));
@@ -224,6 +226,11 @@ TEST_F(PassingBehind, TheNightAndALampFallOnItAsOnAFrameDrawnAfresh)
     // Away from the lamp the night is laid on its own, and beside it the light map as a whole, at either size of the
     // light map: the two ways differ by no more than the rounding of the light map's pixels.
     Light& lamp = scene.Add<Light>(Colour::Hex(0xFFC060), camera.View().Width() / 8);
+    // Its windows glow on the light map, far from the lamp.
+    camera.glow = 1;
+    auto& house = scene.Add<SpriteRenderer>(Sprite::Named("buildings/house_1"), mat.layer);
+    house.isScenery = true;
+    Place(house, camera, {{380, 700}, {500, 820}});
     for (const int quality : {1, 0}) {
         Screen::SetQualityLevel(quality);
         for (const Vec2 at : {Vec2(150, 300), Vec2(300, 420)}) {
@@ -232,7 +239,6 @@ TEST_F(PassingBehind, TheNightAndALampFallOnItAsOnAFrameDrawnAfresh)
             EXPECT_EQ(Differing(1), 0u) << "quality " << quality << ", the lamp at " << at.x;
         }
     }
-    Screen::SetQualityLevel(1);
 }
 
 TEST_F(PassingBehind, WhatLiesBeneathIsShownWhereItWouldBeDrawnAfreshWhileTheCameraPans)

@@ -23,8 +23,8 @@ constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
 constexpr std::size_t MOST_CORNERS = 8;
 /// In pixels. A smaller opaque sprite is not worth a batch of its own.
 constexpr float LARGE_SPRITE = 100;
-/// In pixels: what the boxes of a cutout, which lie on whole pixels, may leave of a shape and still hold it whole. Far
-/// less than a pixel, and far more than adding up the areas can lose.
+/// In pixels: what the boxes of a cutout, which lie on whole pixels but where the screen's edge cuts them, may leave of
+/// a shape and still hold it whole. Far less than a pixel, and far more than adding up the areas can lose.
 constexpr double LEAST_AREA = 0.01;
 
 const SDL_BlendMode PREMULTIPLIED =

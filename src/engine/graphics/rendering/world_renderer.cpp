@@ -21,8 +21,9 @@ constexpr float HALO_MARGIN = 0.03f;
 constexpr float POOL_ASPECT = 0.75f;
 /// Rows of cells down the screen, in which what passes behind the scenery is found, and what a light lies on.
 constexpr float CELL_ROWS = 60;
-/// In pixels of the light map, how far beyond a light or a glow's item it may be seen: a pixel, for the light map is
-/// sampled between its pixels, and another for the fringe of a glow's halo beyond the item's own halo.
+/// In pixels of the light map, how far beyond a light or a glow's item it may be seen: half a pixel, for a pixel of the
+/// map takes the colour of a shape that covers its middle, one more, for the map is sampled between its pixels, and
+/// half a pixel to spare.
 constexpr float LIGHT_MAP_REACH = 2;
 /// Of the screen's size, beyond each of its sides: how far a pan may go before the panorama is made again.
 constexpr float PANORAMA_MARGIN = 0.25f;
