@@ -349,10 +349,7 @@ bool WorldRenderer::FindWhatPassesBehind()
         if (!item.isScenery)
             continue;
         lastEnds = turn + 1;
-        const auto [first, last] = CellsOf(item.onScreen);
-        for (int y = first.y; y <= last.y; ++y)
-            for (int x = first.x; x <= last.x; ++x)
-                sceneryEnds[static_cast<std::size_t>(y * cellCount.x + x)] = turn + 1;
+        EachCellOf(item.onScreen, [&](std::size_t cell) { sceneryEnds[cell] = turn + 1; });
     }
     isCellBehind.assign(sceneryEnds.size(), false);
     for (std::size_t turn = 0; turn < items.size(); ++turn) {
@@ -363,13 +360,10 @@ bool WorldRenderer::FindWhatPassesBehind()
         if (!item.onScreen && turn < lastEnds)
             return false;
         // Only where scenery comes after it need the scenery be drawn again.
-        const auto [first, last] = CellsOf(item.onScreen);
-        for (int y = first.y; y <= last.y; ++y)
-            for (int x = first.x; x <= last.x; ++x) {
-                const auto cell = static_cast<std::size_t>(y * cellCount.x + x);
-                if (turn < sceneryEnds[cell])
-                    isCellBehind[cell] = true;
-            }
+        EachCellOf(item.onScreen, [&](std::size_t cell) {
+            if (turn < sceneryEnds[cell])
+                isCellBehind[cell] = true;
+        });
     }
     behind = BoxesOf(isCellBehind, true);
     return true;
@@ -413,14 +407,20 @@ WorldRenderer::CellSpan WorldRenderer::CellsOf(const std::optional<Rect>& onScre
     return {first, last};
 }
 
-bool WorldRenderer::IsBehindAnything(const Item& item) const
+template <typename Visit>
+void WorldRenderer::EachCellOf(const std::optional<Rect>& onScreen, Visit visit) const
 {
-    const auto [first, last] = CellsOf(item.onScreen);
+    const auto [first, last] = CellsOf(onScreen);
     for (int y = first.y; y <= last.y; ++y)
         for (int x = first.x; x <= last.x; ++x)
-            if (isCellBehind[static_cast<std::size_t>(y * cellCount.x + x)])
-                return true;
-    return false;
+            visit(static_cast<std::size_t>(y * cellCount.x + x));
+}
+
+bool WorldRenderer::IsBehindAnything(const Item& item) const
+{
+    bool isBehind = false;
+    EachCellOf(item.onScreen, [&](std::size_t cell) { isBehind = isBehind || isCellBehind[cell]; });
+    return isBehind;
 }
 
 void WorldRenderer::DrawItems(Painter& painter, bool lit, float glow, Pass pass) const
@@ -452,10 +452,8 @@ void WorldRenderer::DrawLightMap(Painter& painter, const Camera& camera)
     const float reach = LIGHT_MAP_REACH / share;
     isCellLit.assign(static_cast<std::size_t>(cellCount.x * cellCount.y), false);
     const auto light = [&](const std::optional<Rect>& onScreen) {
-        const auto [first, last] = CellsOf(onScreen ? std::optional(onScreen->Grown(reach)) : std::nullopt);
-        for (int y = first.y; y <= last.y; ++y)
-            for (int x = first.x; x <= last.x; ++x)
-                isCellLit[static_cast<std::size_t>(y * cellCount.x + x)] = true;
+        EachCellOf(onScreen ? std::optional(onScreen->Grown(reach)) : std::nullopt,
+                   [&](std::size_t cell) { isCellLit[cell] = true; });
     };
     painter.BeginLightMap(share);
     DrawAmbient(painter, camera);

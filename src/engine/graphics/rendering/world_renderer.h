@@ -108,6 +108,9 @@ private:
     /// Marks the cells where something passes behind the scenery, and returns false if that cannot be told.
     bool FindWhatPassesBehind();
     CellSpan CellsOf(const std::optional<Rect>& onScreen) const;
+    /// Calls `visit` with the index of each cell that a box lies on: every cell if there is none.
+    template <typename Visit>
+    void EachCellOf(const std::optional<Rect>& onScreen, Visit visit) const;
     /// The cells that are `value`, joined into boxes.
     std::vector<Rect> BoxesOf(const std::vector<bool>& cells, bool value) const;
     bool IsBehindAnything(const Item& item) const;
