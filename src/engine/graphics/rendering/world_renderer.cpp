@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 namespace corvane::engine {
@@ -156,7 +157,8 @@ void WorldRenderer::Gather(const Camera& camera)
         if (bounds)
             onScreen = itemToScreen(*bounds).Grown(halo);
         const bool isScenery = drawable->isScenery && drawable->lit;
-        gathered.push_back({drawable, itemToScreen, glow, onScreen, drawable->layer, drawable->lit, isScenery});
+        gathered.push_back(
+            {drawable, itemToScreen, glow, onScreen, CellsOf(onScreen), drawable->layer, drawable->lit, isScenery});
         if (drawable->lit && !drawable->isScenery)
             lowestMoving = std::min(lowestMoving.value_or(drawable->layer), drawable->layer);
         // Only a box that stays square to the screen covers all that its corners hold.
@@ -180,7 +182,8 @@ void WorldRenderer::Order(std::vector<Item>& ordered)
 void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
 {
     // While the camera moves, a picture of the screen would be out of date before it was used twice.
-    const std::uint64_t scenery = SceneryFingerprint(camera);
+    const auto [scenery, under] = SceneryLooks(camera, items, lowestMoving);
+    underLook = under;
     const bool isStill = std::exchange(lastScenery, scenery) == scenery;
     drewOverKeptScenery = keepsScenery && isStill && FindWhatPassesBehind();
     // Only a pan at one zoom can use the panorama: a pinch, or scenery that changes under a still camera, cannot.
@@ -206,11 +209,10 @@ void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera, bool is
     isUnderLaid = !behind.empty() && std::ranges::any_of(items, [&](const Item& item) { return IsUnder(item); });
     if (isUnderLaid) {
         if (isPanned)
-            painter.DrawKeptPanoramaUnder(PanoramaLook(camera, lowestMoving), panorama->size,
-                                          PanoramaCorner(camera.WorldTransformToScreen()), camera.background, behind,
-                                          [&] { DrawPanorama(painter, camera, true); });
+            painter.DrawKeptPanoramaUnder(underLook, panorama->size, PanoramaCorner(camera.WorldTransformToScreen()),
+                                          camera.background, behind, [&] { DrawPanorama(painter, camera, true); });
         else
-            painter.DrawKeptUnder(SceneryLook(camera, items, lowestMoving).Value(), camera.background, behind,
+            painter.DrawKeptUnder(underLook, camera.background, behind,
                                   [&] { DrawItems(painter, true, camera.glow, Pass::Under); });
         return DrawItems(painter, true, camera.glow, Pass::OverKeptScenery);
     }
@@ -239,7 +241,8 @@ bool WorldRenderer::DrawOverPanorama(Painter& painter, const Camera& camera)
         const glm::ivec2 margin(glm::round(Vec2(screen) * PANORAMA_MARGIN));
         panorama = Panorama{{toScreen.origin + Vec2(margin), toScreen.xAxis, toScreen.yAxis}, screen + 2 * margin};
     }
-    const std::uint64_t look = GatherPanorama(camera);
+    const auto [look, under] = GatherPanorama(camera);
+    underLook = under;
     // As on the screen, only a look that holds for two frames in a row is worth a picture.
     if (std::exchange(panorama->look, look) != look || !FindWhatPassesBehind())
         return false;
@@ -275,7 +278,7 @@ glm::ivec2 WorldRenderer::PanoramaCorner(const Transform& toScreen, Vec2* offset
     return corner;
 }
 
-std::uint64_t WorldRenderer::GatherPanorama(const Camera& camera)
+WorldRenderer::Looks WorldRenderer::GatherPanorama(const Camera& camera)
 {
     const Transform& toPicture = panorama->toPicture;
     const Rect area = toPicture.Inverse()(Rect{{}, Vec2(panorama->size)}).Grown(HALO_MARGIN);
@@ -289,47 +292,56 @@ std::uint64_t WorldRenderer::GatherPanorama(const Camera& camera)
         if (bounds && !toWorld(*bounds).Overlaps(area))
             return;
         turns.push_back({RankOf(*drawable, toWorld.origin.y), drawable->serial, gathered.size()});
-        gathered.push_back(
-            {drawable, toPicture * toWorld, GlowOf(camera, *drawable, bounds), {}, drawable->layer, true, true});
+        gathered.push_back({drawable,
+                            toPicture * toWorld,
+                            GlowOf(camera, *drawable, bounds),
+                            {},
+                            CellsOf(std::nullopt),
+                            drawable->layer,
+                            true,
+                            true});
     });
     Order(panoramaItems);
-    return PanoramaLook(camera, std::nullopt);
+    const auto size = std::uint64_t{static_cast<std::uint32_t>(panorama->size.x)} << 32 |
+                      static_cast<std::uint32_t>(panorama->size.y);
+    const auto [whole, under] = SceneryLooks(camera, panoramaItems, lowestMoving);
+    return {Fingerprint().Add(whole).Add(size).Value(), Fingerprint().Add(under).Add(size).Value()};
 }
 
-std::uint64_t WorldRenderer::PanoramaLook(const Camera& camera, std::optional<int> layer) const
+WorldRenderer::Looks WorldRenderer::SceneryLooks(const Camera& camera, const std::vector<Item>& items,
+                                                 std::optional<int> layer)
 {
-    Fingerprint look = SceneryLook(camera, panoramaItems, layer);
-    return look
-        .Add(std::uint64_t{static_cast<std::uint32_t>(panorama->size.x)} << 32 |
-             static_cast<std::uint32_t>(panorama->size.y))
-        .Value();
-}
-
-std::uint64_t WorldRenderer::SceneryFingerprint(const Camera& camera) const
-{
-    return SceneryLook(camera, items).Value();
-}
-
-Fingerprint WorldRenderer::SceneryLook(const Camera& camera, const std::vector<Item>& items, std::optional<int> layer)
-{
-    Fingerprint fingerprint;
+    // Two numbers to a word, and each item's own fingerprint made apart from the rest, so that those of items in turn
+    // need not wait on one another.
+    const auto pair = [](float first, float second) {
+        return std::uint64_t{std::bit_cast<std::uint32_t>(first)} << 32 | std::bit_cast<std::uint32_t>(second);
+    };
+    Fingerprint whole;
     const Vec2 screen = Screen::Size();
-    fingerprint.Add(screen.x).Add(screen.y).Add(camera.glow);
-    for (const float part : {camera.background.r, camera.background.g, camera.background.b})
-        fingerprint.Add(part);
+    whole.Add(pair(screen.x, screen.y)).Add(pair(camera.glow, camera.background.r));
+    whole.Add(pair(camera.background.g, camera.background.b));
+    Fingerprint under = whole;
     InTurn(items, &Item::drawable, [&](const Item& item) {
-        if (!item.isScenery || (layer && item.layer >= *layer))
+        if (!item.isScenery)
             return;
         const Transform& to = item.toScreen;
         const Colour& colour = item.drawable->colour;
-        fingerprint.Add(item.drawable->serial)
-            .Add(item.drawable->Appearance())
-            .Add(std::uint64_t{item.glow == Glow::InTurn} << 1 | std::uint64_t{item.drawable->additive});
-        for (const float number : {to.origin.x, to.origin.y, to.xAxis.x, to.xAxis.y, to.yAxis.x, to.yAxis.y, colour.r,
-                                   colour.g, colour.b, colour.a})
-            fingerprint.Add(number);
+        const std::uint64_t own =
+            Fingerprint()
+                .Add(item.drawable->serial)
+                .Add(item.drawable->Appearance())
+                .Add(std::uint64_t{item.glow == Glow::InTurn} << 1 | std::uint64_t{item.drawable->additive})
+                .Add(pair(to.origin.x, to.origin.y))
+                .Add(pair(to.xAxis.x, to.xAxis.y))
+                .Add(pair(to.yAxis.x, to.yAxis.y))
+                .Add(pair(colour.r, colour.g))
+                .Add(pair(colour.b, colour.a))
+                .Value();
+        whole.Add(own);
+        if (!layer || item.layer < *layer)
+            under.Add(own);
     });
-    return fingerprint;
+    return {whole.Value(), under.Value()};
 }
 
 void WorldRenderer::MakeCells()
@@ -349,7 +361,7 @@ bool WorldRenderer::FindWhatPassesBehind()
         if (!item.isScenery)
             continue;
         lastEnds = turn + 1;
-        EachCellOf(item.onScreen, [&](std::size_t cell) { sceneryEnds[cell] = turn + 1; });
+        EachCellOf(item.cells, [&](std::size_t cell) { sceneryEnds[cell] = turn + 1; });
     }
     isCellBehind.assign(sceneryEnds.size(), false);
     for (std::size_t turn = 0; turn < items.size(); ++turn) {
@@ -360,7 +372,7 @@ bool WorldRenderer::FindWhatPassesBehind()
         if (!item.onScreen && turn < lastEnds)
             return false;
         // Only where scenery comes after it need the scenery be drawn again.
-        EachCellOf(item.onScreen, [&](std::size_t cell) {
+        EachCellOf(item.cells, [&](std::size_t cell) {
             if (turn < sceneryEnds[cell])
                 isCellBehind[cell] = true;
         });
@@ -408,9 +420,9 @@ WorldRenderer::CellSpan WorldRenderer::CellsOf(const std::optional<Rect>& onScre
 }
 
 template <typename Visit>
-void WorldRenderer::EachCellOf(const std::optional<Rect>& onScreen, Visit visit) const
+void WorldRenderer::EachCellOf(const CellSpan& cells, Visit visit) const
 {
-    const auto [first, last] = CellsOf(onScreen);
+    const auto [first, last] = cells;
     for (int y = first.y; y <= last.y; ++y)
         for (int x = first.x; x <= last.x; ++x)
             visit(static_cast<std::size_t>(y * cellCount.x + x));
@@ -419,7 +431,7 @@ void WorldRenderer::EachCellOf(const std::optional<Rect>& onScreen, Visit visit)
 bool WorldRenderer::IsBehindAnything(const Item& item) const
 {
     bool isBehind = false;
-    EachCellOf(item.onScreen, [&](std::size_t cell) { isBehind = isBehind || isCellBehind[cell]; });
+    EachCellOf(item.cells, [&](std::size_t cell) { isBehind = isBehind || isCellBehind[cell]; });
     return isBehind;
 }
 
@@ -452,7 +464,7 @@ void WorldRenderer::DrawLightMap(Painter& painter, const Camera& camera)
     const float reach = LIGHT_MAP_REACH / share;
     isCellLit.assign(static_cast<std::size_t>(cellCount.x * cellCount.y), false);
     const auto light = [&](const std::optional<Rect>& onScreen) {
-        EachCellOf(onScreen ? std::optional(onScreen->Grown(reach)) : std::nullopt,
+        EachCellOf(CellsOf(onScreen ? std::optional(onScreen->Grown(reach)) : std::nullopt),
                    [&](std::size_t cell) { isCellLit[cell] = true; });
     };
     painter.BeginLightMap(share);

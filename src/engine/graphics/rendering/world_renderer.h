@@ -41,6 +41,12 @@ private:
         Under,
     };
 
+    /// The cells of the screen that a box lies on.
+    struct CellSpan {
+        glm::ivec2 first;
+        glm::ivec2 last;
+    };
+
     /// Something to draw this frame. What is read of a drawable again and again is kept here too, for the drawables lie
     /// all over memory.
     struct Item {
@@ -49,6 +55,8 @@ private:
         Glow glow;
         /// With its halo; nothing if it is never culled.
         std::optional<Rect> onScreen;
+        /// The cells that it lies on.
+        CellSpan cells{};
         int layer = 0;
         bool lit = true;
         bool isScenery = false;
@@ -76,17 +84,16 @@ private:
         std::optional<std::uint64_t> look;
     };
 
-    /// The cells of the screen that a box lies on.
-    struct CellSpan {
-        glm::ivec2 first;
-        glm::ivec2 last;
+    /// How the scenery looks: all of it, and only that beneath a layer, which is the same for any layer above the same
+    /// scenery.
+    struct Looks {
+        std::uint64_t whole;
+        std::uint64_t under;
     };
 
     static Glow GlowOf(const Camera& camera, const Drawable& drawable, const std::optional<Rect>& bounds);
-    /// Of the scenery among `items`; only of that beneath `layer` if it is given, which is then the same for any layer
-    /// above the same scenery.
-    static Fingerprint SceneryLook(const Camera& camera, const std::vector<Item>& items,
-                                   std::optional<int> layer = std::nullopt);
+    /// Of the scenery among `items`, with what lies beneath `layer` as the scenery beneath it if there is none.
+    static Looks SceneryLooks(const Camera& camera, const std::vector<Item>& items, std::optional<int> layer);
     /// Puts `gathered` in the order of drawing, into `ordered`.
     void Order(std::vector<Item>& ordered);
     void Gather(const Camera& camera);
@@ -100,17 +107,15 @@ private:
     /// Where the panorama's corner lies on the screen, in whole pixels if `offset` is given the rest.
     glm::ivec2 PanoramaCorner(const Transform& toScreen, Vec2* offset = nullptr) const;
     /// Gathers the scenery that the panorama holds, in the order of drawing, and returns how it looks.
-    std::uint64_t GatherPanorama(const Camera& camera);
-    /// How the scenery in the panorama looks; only that beneath `layer` if it is given.
-    std::uint64_t PanoramaLook(const Camera& camera, std::optional<int> layer) const;
+    Looks GatherPanorama(const Camera& camera);
     void DrawPanorama(Painter& painter, const Camera& camera, bool onlyUnder) const;
-    std::uint64_t SceneryFingerprint(const Camera& camera) const;
     /// Marks the cells where something passes behind the scenery, and returns false if that cannot be told.
     bool FindWhatPassesBehind();
+    /// Every cell if there is no box.
     CellSpan CellsOf(const std::optional<Rect>& onScreen) const;
-    /// Calls `visit` with the index of each cell that a box lies on: every cell if there is none.
+    /// Calls `visit` with the index of each of the cells.
     template <typename Visit>
-    void EachCellOf(const std::optional<Rect>& onScreen, Visit visit) const;
+    void EachCellOf(const CellSpan& cells, Visit visit) const;
     /// The cells that are `value`, joined into boxes.
     std::vector<Rect> BoxesOf(const std::vector<bool>& cells, bool value) const;
     bool IsBehindAnything(const Item& item) const;
@@ -134,6 +139,8 @@ private:
     std::vector<Item> gathered;
     std::vector<Turn> turns;
     std::optional<std::uint64_t> lastScenery;
+    /// Of the scenery beneath all that moves, on the screen or in the panorama.
+    std::uint64_t underLook = 0;
     /// Where the camera led on the frame before.
     std::optional<Transform> lastToScreen;
     /// Still: the picture of the screen.
