@@ -138,7 +138,7 @@ void WorldRenderer::Gather(const Camera& camera)
     const Rect view = camera.View().Grown(HALO_MARGIN);
     const Transform toScreen = camera.WorldTransformToScreen();
     const float halo = HALO_MARGIN * toScreen.Magnification();
-    MakeCells();
+    grid.Fit(Screen::Size(), CELL_ROWS);
     gathered.clear();
     turns.clear();
     coveredOnScreen.reset();
@@ -158,7 +158,7 @@ void WorldRenderer::Gather(const Camera& camera)
             onScreen = itemToScreen(*bounds).Grown(halo);
         const bool isScenery = drawable->isScenery && drawable->lit;
         gathered.push_back(
-            {drawable, itemToScreen, glow, onScreen, CellsOf(onScreen), drawable->layer, drawable->lit, isScenery});
+            {drawable, itemToScreen, glow, onScreen, grid.Of(onScreen), drawable->layer, drawable->lit, isScenery});
         if (drawable->lit && !drawable->isScenery)
             lowestMoving = std::min(lowestMoving.value_or(drawable->layer), drawable->layer);
         // Only a box that stays square to the screen covers all that its corners hold.
@@ -296,7 +296,7 @@ WorldRenderer::Looks WorldRenderer::GatherPanorama(const Camera& camera)
                             toPicture * toWorld,
                             GlowOf(camera, *drawable, bounds),
                             {},
-                            CellsOf(std::nullopt),
+                            grid.Of(std::nullopt),
                             drawable->layer,
                             true,
                             true});
@@ -344,24 +344,17 @@ WorldRenderer::Looks WorldRenderer::SceneryLooks(const Camera& camera, const std
     return {whole.Value(), under.Value()};
 }
 
-void WorldRenderer::MakeCells()
-{
-    const Vec2 screen = Screen::Size();
-    cellSize = std::max(std::round(screen.y / CELL_ROWS), 1.0f);
-    cellCount = glm::ceil(screen / cellSize);
-}
-
 bool WorldRenderer::FindWhatPassesBehind()
 {
     // One more than the turn of the last scenery drawn on each cell.
-    std::vector<std::size_t> sceneryEnds(static_cast<std::size_t>(cellCount.x * cellCount.y), 0);
+    std::vector<std::size_t> sceneryEnds(grid.Count(), 0);
     std::size_t lastEnds = 0;
     for (std::size_t turn = 0; turn < items.size(); ++turn) {
         const Item& item = items[turn];
         if (!item.isScenery)
             continue;
         lastEnds = turn + 1;
-        EachCellOf(item.cells, [&](std::size_t cell) { sceneryEnds[cell] = turn + 1; });
+        grid.Each(item.cells, [&](std::size_t cell) { sceneryEnds[cell] = turn + 1; });
     }
     isCellBehind.assign(sceneryEnds.size(), false);
     for (std::size_t turn = 0; turn < items.size(); ++turn) {
@@ -372,66 +365,19 @@ bool WorldRenderer::FindWhatPassesBehind()
         if (!item.onScreen && turn < lastEnds)
             return false;
         // Only where scenery comes after it need the scenery be drawn again.
-        EachCellOf(item.cells, [&](std::size_t cell) {
+        grid.Each(item.cells, [&](std::size_t cell) {
             if (turn < sceneryEnds[cell])
                 isCellBehind[cell] = true;
         });
     }
-    behind = BoxesOf(isCellBehind, true);
+    behind = grid.Boxes(isCellBehind, true);
     return true;
-}
-
-std::vector<Rect> WorldRenderer::BoxesOf(const std::vector<bool>& cells, bool value) const
-{
-    const Vec2 screen = Screen::Size();
-    std::vector<Rect> boxes;
-    // Each run of cells along a row, made one with the same run in the row above: fewer boxes cut fewer pictures.
-    for (int y = 0; y < cellCount.y; ++y)
-        for (int x = 0; x < cellCount.x;) {
-            const auto at = [&](int column) {
-                return cells[static_cast<std::size_t>(y * cellCount.x + column)] == value;
-            };
-            if (!at(x)) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < cellCount.x && at(x))
-                ++x;
-            const Rect box{Vec2(start, y) * cellSize, glm::min(Vec2(x, y + 1) * cellSize, screen)};
-            const auto above = std::ranges::find_if(boxes, [&](const Rect& other) {
-                return other.min.x == box.min.x && other.max.x == box.max.x && other.max.y == box.min.y;
-            });
-            if (above != boxes.end())
-                above->max.y = box.max.y;
-            else
-                boxes.push_back(box);
-        }
-    return boxes;
-}
-
-WorldRenderer::CellSpan WorldRenderer::CellsOf(const std::optional<Rect>& onScreen) const
-{
-    if (!onScreen)
-        return {{0, 0}, cellCount - 1};
-    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(onScreen->min / cellSize)), glm::ivec2(0), cellCount - 1);
-    const glm::ivec2 last = glm::clamp(glm::ivec2(glm::floor(onScreen->max / cellSize)), glm::ivec2(0), cellCount - 1);
-    return {first, last};
-}
-
-template <typename Visit>
-void WorldRenderer::EachCellOf(const CellSpan& cells, Visit visit) const
-{
-    const auto [first, last] = cells;
-    for (int y = first.y; y <= last.y; ++y)
-        for (int x = first.x; x <= last.x; ++x)
-            visit(static_cast<std::size_t>(y * cellCount.x + x));
 }
 
 bool WorldRenderer::IsBehindAnything(const Item& item) const
 {
     bool isBehind = false;
-    EachCellOf(item.cells, [&](std::size_t cell) { isBehind = isBehind || isCellBehind[cell]; });
+    grid.Each(item.cells, [&](std::size_t cell) { isBehind = isBehind || isCellBehind[cell]; });
     return isBehind;
 }
 
@@ -462,10 +408,10 @@ void WorldRenderer::DrawLightMap(Painter& painter, const Camera& camera)
 {
     const float share = Screen::QualityLevel() > 0 ? 1 / 3.0f : 1 / 6.0f;
     const float reach = LIGHT_MAP_REACH / share;
-    isCellLit.assign(static_cast<std::size_t>(cellCount.x * cellCount.y), false);
+    isCellLit.assign(grid.Count(), false);
     const auto light = [&](const std::optional<Rect>& onScreen) {
-        EachCellOf(CellsOf(onScreen ? std::optional(onScreen->Grown(reach)) : std::nullopt),
-                   [&](std::size_t cell) { isCellLit[cell] = true; });
+        grid.Each(grid.Of(onScreen ? std::optional(onScreen->Grown(reach)) : std::nullopt),
+                  [&](std::size_t cell) { isCellLit[cell] = true; });
     };
     painter.BeginLightMap(share);
     DrawAmbient(painter, camera);
@@ -488,8 +434,8 @@ void WorldRenderer::DrawLightMap(Painter& painter, const Camera& camera)
             light(item.onScreen);
         }
     painter.EndLightMap();
-    litBoxes = BoxesOf(isCellLit, true);
-    unlitBoxes = BoxesOf(isCellLit, false);
+    litBoxes = grid.Boxes(isCellLit, true);
+    unlitBoxes = grid.Boxes(isCellLit, false);
 }
 
 void WorldRenderer::ApplyLight(Painter& painter, const Camera& camera) const

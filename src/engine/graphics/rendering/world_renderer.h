@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/drawable.h"
+#include "engine/graphics/rendering/screen_cells.h"
 #include "engine/math/fingerprint.h"
 
 namespace corvane::engine {
@@ -41,12 +42,6 @@ private:
         Under,
     };
 
-    /// The cells of the screen that a box lies on.
-    struct CellSpan {
-        glm::ivec2 first;
-        glm::ivec2 last;
-    };
-
     /// Something to draw this frame. What is read of a drawable again and again is kept here too, for the drawables lie
     /// all over memory.
     struct Item {
@@ -56,7 +51,7 @@ private:
         /// With its halo; nothing if it is never culled.
         std::optional<Rect> onScreen;
         /// The cells that it lies on.
-        CellSpan cells{};
+        ScreenCells::Span cells{};
         int layer = 0;
         bool lit = true;
         bool isScenery = false;
@@ -111,13 +106,6 @@ private:
     void DrawPanorama(Painter& painter, const Camera& camera, bool onlyUnder) const;
     /// Marks the cells where something passes behind the scenery, and returns false if that cannot be told.
     bool FindWhatPassesBehind();
-    /// Every cell if there is no box.
-    CellSpan CellsOf(const std::optional<Rect>& onScreen) const;
-    /// Calls `visit` with the index of each of the cells.
-    template <typename Visit>
-    void EachCellOf(const CellSpan& cells, Visit visit) const;
-    /// The cells that are `value`, joined into boxes.
-    std::vector<Rect> BoxesOf(const std::vector<bool>& cells, bool value) const;
     bool IsBehindAnything(const Item& item) const;
     bool IsUnder(const Item& item) const { return item.isScenery && lowestMoving && item.layer < *lowestMoving; }
     void DrawItems(Painter& painter, bool lit, float glow, Pass pass = Pass::Everything) const;
@@ -127,8 +115,6 @@ private:
     /// Multiplies the screen by the light map where it holds more than the ambient light, and elsewhere by the ambient
     /// light alone, which is the same and cheaper.
     void ApplyLight(Painter& painter, const Camera& camera) const;
-    /// Fits the cells to the screen.
-    void MakeCells();
 
     /// In the order of drawing.
     std::vector<Item> items;
@@ -146,9 +132,8 @@ private:
     /// Still: the picture of the screen.
     bool drewOverKeptScenery = false;
     bool drewOverPanorama = false;
-    /// In screen pixels.
-    float cellSize = 1;
-    glm::ivec2 cellCount{};
+    /// In which what passes behind the scenery is found, and what a light lies on.
+    ScreenCells grid;
     std::vector<bool> isCellBehind;
     /// The same cells, joined into boxes.
     std::vector<Rect> behind;
