@@ -183,7 +183,6 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
 {
     // While the camera moves, a picture of the screen would be out of date before it was used twice.
     const auto [scenery, under] = SceneryLooks(camera, items, lowestMoving);
-    underLook = under;
     const bool isStill = std::exchange(lastScenery, scenery) == scenery;
     drewOverKeptScenery = keepsScenery && isStill && FindWhatPassesBehind();
     // Only a pan at one zoom can use the panorama: a pinch, or scenery that changes under a still camera, cannot.
@@ -197,10 +196,10 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
     if (!drewOverKeptScenery)
         return DrawItems(painter, true, camera.glow);
     painter.DrawKeptScreen(scenery, camera.background, [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
-    DrawOverKept(painter, camera, false);
+    DrawOverKept(painter, camera, false, under);
 }
 
-void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera, bool isPanned)
+void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera, bool isPanned, std::uint64_t under)
 {
     painter.Submit();
     // The scenery is drawn again from the bottom up where something passes behind it. What lies beneath all that
@@ -209,10 +208,10 @@ void WorldRenderer::DrawOverKept(Painter& painter, const Camera& camera, bool is
     isUnderLaid = !behind.empty() && std::ranges::any_of(items, [&](const Item& item) { return IsUnder(item); });
     if (isUnderLaid) {
         if (isPanned)
-            painter.DrawKeptPanoramaUnder(underLook, panorama->size, PanoramaCorner(camera.WorldTransformToScreen()),
+            painter.DrawKeptPanoramaUnder(under, panorama->size, PanoramaCorner(camera.WorldTransformToScreen()),
                                           camera.background, behind, [&] { DrawPanorama(painter, camera, true); });
         else
-            painter.DrawKeptUnder(underLook, camera.background, behind,
+            painter.DrawKeptUnder(under, camera.background, behind,
                                   [&] { DrawItems(painter, true, camera.glow, Pass::Under); });
         return DrawItems(painter, true, camera.glow, Pass::OverKeptScenery);
     }
@@ -242,7 +241,6 @@ bool WorldRenderer::DrawOverPanorama(Painter& painter, const Camera& camera)
         panorama = Panorama{{toScreen.origin + Vec2(margin), toScreen.xAxis, toScreen.yAxis}, screen + 2 * margin};
     }
     const auto [look, under] = GatherPanorama(camera);
-    underLook = under;
     // As on the screen, only a look that holds for two frames in a row is worth a picture.
     if (std::exchange(panorama->look, look) != look || !FindWhatPassesBehind())
         return false;
@@ -254,7 +252,7 @@ bool WorldRenderer::DrawOverPanorama(Painter& painter, const Camera& camera)
             item.toScreen.origin += offset;
     painter.DrawKeptPanorama(look, panorama->size, corner, camera.background,
                              [&] { DrawPanorama(painter, camera, false); });
-    DrawOverKept(painter, camera, true);
+    DrawOverKept(painter, camera, true, under);
     return true;
 }
 
@@ -311,8 +309,8 @@ WorldRenderer::Looks WorldRenderer::GatherPanorama(const Camera& camera)
 WorldRenderer::Looks WorldRenderer::SceneryLooks(const Camera& camera, const std::vector<Item>& items,
                                                  std::optional<int> layer)
 {
-    // Two numbers to a word, and each item's own fingerprint made apart from the rest, so that those of items in turn
-    // need not wait on one another.
+    // Two numbers to a word. Each item's own fingerprint is made from nothing and only then added to the rest, so
+    // that the processor can work on the next item's before this one's is done.
     const auto pair = [](float first, float second) {
         return std::uint64_t{std::bit_cast<std::uint32_t>(first)} << 32 | std::bit_cast<std::uint32_t>(second);
     };

@@ -87,15 +87,16 @@ private:
     };
 
     static Glow GlowOf(const Camera& camera, const Drawable& drawable, const std::optional<Rect>& bounds);
-    /// Of the scenery among `items`, with what lies beneath `layer` as the scenery beneath it if there is none.
+    /// Of the scenery among `items`: `under` is of that beneath `layer`, and of all of it if no layer is given.
     static Looks SceneryLooks(const Camera& camera, const std::vector<Item>& items, std::optional<int> layer);
     /// Puts `gathered` in the order of drawing, into `ordered`.
     void Order(std::vector<Item>& ordered);
     void Gather(const Camera& camera);
     void DrawLit(Painter& painter, const Camera& camera);
     /// What moves, over the kept scenery, and the scenery again where something passes behind it. What lies beneath
-    /// all that moves comes there from a picture of its own, of the screen or, `isPanned`, of the panorama.
-    void DrawOverKept(Painter& painter, const Camera& camera, bool isPanned);
+    /// all that moves comes there from a picture of its own, of the screen or, `isPanned`, of the panorama, which
+    /// looks as `under` tells.
+    void DrawOverKept(Painter& painter, const Camera& camera, bool isPanned, std::uint64_t under);
     /// Returns false, having drawn nothing, unless the scenery looks as it did on the frame before and what passes
     /// behind it can be told.
     bool DrawOverPanorama(Painter& painter, const Camera& camera);
@@ -125,8 +126,6 @@ private:
     std::vector<Item> gathered;
     std::vector<Turn> turns;
     std::optional<std::uint64_t> lastScenery;
-    /// Of the scenery beneath all that moves, on the screen or in the panorama.
-    std::uint64_t underLook = 0;
     /// Where the camera led on the frame before.
     std::optional<Transform> lastToScreen;
     /// Still: the picture of the screen.
