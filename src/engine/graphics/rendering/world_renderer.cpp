@@ -280,6 +280,8 @@ WorldRenderer::Looks WorldRenderer::GatherPanorama(const Camera& camera)
 {
     const Transform& toPicture = panorama->toPicture;
     const Rect area = toPicture.Inverse()(Rect{{}, Vec2(panorama->size)}).Grown(HALO_MARGIN);
+    // The panorama's items are never looked up by the screen's cells, so each is given all of them.
+    const ScreenCells::Span anywhere = grid.Of(std::nullopt);
     gathered.clear();
     turns.clear();
     EachDrawable(Drawable::all, [&](const Drawable* drawable) {
@@ -294,7 +296,7 @@ WorldRenderer::Looks WorldRenderer::GatherPanorama(const Camera& camera)
                             toPicture * toWorld,
                             GlowOf(camera, *drawable, bounds),
                             {},
-                            grid.Of(std::nullopt),
+                            anywhere,
                             drawable->layer,
                             true,
                             true});
