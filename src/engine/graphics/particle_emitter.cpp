@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace corvane::engine {
@@ -76,6 +77,15 @@ std::span<const ParticleEmitter::Appearance> ParticleEmitter::Simulate() const
     for (const Particle& particle : particles)
         appearances.push_back(AppearanceOf(particle));
     return appearances;
+}
+
+bool ParticleEmitter::DrawsNothing() const
+{
+    // Nothing is born, and all that was has died.
+    const double now = Time::Now();
+    return rate * QualityShare() <= 0 && burstCount == 0 &&
+           std::ranges::none_of(particles,
+                                [&](const Particle& particle) { return now < particle.birth + particle.lifetime; });
 }
 
 void ParticleEmitter::OnDisable()

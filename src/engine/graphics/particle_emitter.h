@@ -82,6 +82,7 @@ private:
     };
 
     void OnDisable() override;
+    bool DrawsNothing() const override;
     void Draw(Painter& painter, const Transform& toScreen) const override;
     void CatchUp() const;
     void Spawn(double birth) const;

@@ -239,6 +239,21 @@ TEST_F(PassingBehind, TheNightAndALampFallOnItAsOnAFrameDrawnAfresh)
             EXPECT_EQ(Differing(1), 0u) << "quality " << quality << ", the lamp at " << at.x;
         }
     }
+
+    // Where no light falls and nothing lit moves, the night is laid with the kept scenery: it follows the night as it
+    // darkens, and what is born there is shaded with the rest, from the frame on which it first shows.
+    camera.ambient = Colour::Hex(0x303860);
+    application.ReadScreen();
+    EXPECT_EQ(Differing(1), 0u) << "a darker night";
+    static const ParticleStyle SPARK{.sprites = {Sprite::Named("title/sky")}, .lifetime = {1, 1}};
+    auto& emitter = scene.Add<ParticleEmitter>(SPARK, bush.layer);
+    emitter.position = camera.ScreenToWorld({90, 800});
+    emitter.scale = Vec2(0.1f);
+    application.ReadScreen();
+    EXPECT_EQ(Differing(1), 0u) << "nothing born yet";
+    emitter.Burst(1);
+    EXPECT_EQ(Differing(1), 0u) << "a spark in the dark";
+    EXPECT_EQ(Differing(1), 0u) << "the spark after it was born";
 }
 
 TEST_F(PassingBehind, WhatLiesBeneathIsShownWhereItWouldBeDrawnAfreshWhileTheCameraPans)

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/atlas/sprite_library.h"
 #include "engine/math/curve.h"
+#include "engine/math/fingerprint.h"
 
 #include <SDL.h>
 #include <glm/vec4.hpp>
@@ -318,11 +319,22 @@ void Painter::DrawKept(std::uint64_t edition, const Rect& area, float resolution
     AddBox({keptPicture.texture.get(), WHOLE_TEXTURE, area}, transform, {}, Blend::Replace);
 }
 
-void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint)
+void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint,
+                             const Shading* shading)
 {
+    const Rect screen{{}, viewport.Size()};
     PaintScreenTarget(keptScreen, keptScreenEdition, edition, background, paint);
+    if (shading)
+        PaintScreenTarget(keptShaded, keptShadedEdition, Fingerprint().Add(edition).Add(shading->edition).Value(),
+                          background, [&] {
+                              AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace);
+                              shading->shade();
+                          });
     ClearAroundScreen();
-    AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, {{}, viewport.Size()}}, {}, {}, Blend::Replace);
+    if (!shading)
+        return AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace);
+    LayWithin(keptScreen, screen, *shading->elsewhere);
+    LayWithin(keptShaded, screen, *shading->within);
 }
 
 void Painter::DrawKeptUnder(std::uint64_t edition, Colour background, const std::vector<Rect>& within,
@@ -365,6 +377,12 @@ void Painter::DrawKeptPanoramaUnder(std::uint64_t edition, glm::ivec2 size, glm:
     if (std::exchange(panoramaUnderEdition, edition) != edition)
         PaintTarget(panoramaUnder, size, background, paint);
     LayWithin(panoramaUnder, {Vec2(corner), Vec2(corner + size)}, within);
+}
+
+std::uint32_t Painter::Bytes(Colour colour)
+{
+    const SDL_Color bytes = Premultiplied(colour, false);
+    return std::uint32_t{bytes.r} << 24 | std::uint32_t{bytes.g} << 16 | std::uint32_t{bytes.b} << 8 | bytes.a;
 }
 
 Rect Painter::Area() const

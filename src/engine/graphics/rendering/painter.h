@@ -5,8 +5,10 @@
 #include "engine/math/colour.h"
 #include "engine/math/transform.h"
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 struct SDL_Vertex;
 
@@ -26,6 +28,17 @@ public:
         Vec2 position;
         Vec2 uv;
         Colour colour;
+    };
+
+    /// A second picture of the screen: the kept one with what `shade` multiplies it by, as it would multiply the
+    /// screen, laid instead of the first where that is all that would be drawn there.
+    struct Shading {
+        /// `shade` is not called again while this stays, and the first picture does.
+        std::uint64_t edition;
+        std::function<void()> shade;
+        /// In screen pixels, none overlapping another: where the second picture is laid, and where the first.
+        const std::vector<Rect>* within;
+        const std::vector<Rect>* elsewhere;
     };
 
     Painter(SDL_Renderer* renderer, int atlasPageSize);
@@ -84,7 +97,8 @@ public:
                   const std::function<void(const Transform&)>& paint);
     /// The same for the whole screen, made by `paint` over an opaque `background` as it would draw on the screen.
     /// Where it is laid, the screen need not have been cleared.
-    void DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint);
+    void DrawKeptScreen(std::uint64_t edition, Colour background, const std::function<void()>& paint,
+                        const Shading* shading = nullptr);
     /// The same for a second picture of the screen, laid only `within` those boxes, in screen pixels and none
     /// overlapping another. `within` must not be empty.
     void DrawKeptUnder(std::uint64_t edition, Colour background, const std::vector<Rect>& within,
@@ -96,6 +110,9 @@ public:
     /// The same for a second panorama, laid only `within` those boxes as DrawKeptUnder is.
     void DrawKeptPanoramaUnder(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
                                const std::vector<Rect>& within, const std::function<void()>& paint);
+
+    /// A colour as the driver is handed it, in four bytes.
+    static std::uint32_t Bytes(Colour colour);
 
     /// What is being drawn on, in the pixels that transforms lead to.
     Rect Area() const;
@@ -152,6 +169,8 @@ private:
     std::optional<std::uint64_t> keptEdition;
     Target keptScreen;
     std::optional<std::uint64_t> keptScreenEdition;
+    Target keptShaded;
+    std::optional<std::uint64_t> keptShadedEdition;
     Target keptUnder;
     std::optional<std::uint64_t> keptUnderEdition;
     Target panorama;

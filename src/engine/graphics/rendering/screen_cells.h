@@ -21,6 +21,8 @@ public:
     std::size_t Count() const { return static_cast<std::size_t>(count.x * count.y); }
     /// Every cell if there is no box.
     Span Of(const std::optional<Rect>& box) const;
+    /// No cell at all.
+    static Span None() { return {{0, 0}, {-1, -1}}; }
     /// Calls `visit` with the index of each cell of `span`.
     template <typename Visit>
     void Each(const Span& span, Visit visit) const

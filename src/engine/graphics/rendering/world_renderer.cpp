@@ -85,18 +85,42 @@ std::uint64_t RankOf(const Drawable& drawable, float y)
     return std::uint64_t{!drawable.lit} << 63 | layer << 32 | depth;
 }
 
-/// On the light map, or multiplying the screen.
-void DrawAmbient(Painter& painter, const Camera& camera, bool multiplies = false)
+/// Along each side of the grid in which the ambient light and its vignette are laid.
+constexpr int AMBIENT_CELLS = 8;
+using AmbientCorners = std::array<Painter::Corner, (AMBIENT_CELLS + 1) * (AMBIENT_CELLS + 1)>;
+
+/// The corners of that grid over the screen, row by row.
+AmbientCorners AmbientOf(const Camera& camera)
 {
-    constexpr int CELLS = 8;
-    const auto corner = [&](int x, int y) {
-        const Vec2 share = Vec2(x, y) / static_cast<float>(CELLS);
-        const float outwards = glm::smoothstep(0.3f, 0.75f, glm::distance(share, Vec2(0.5f)));
-        return Painter::Corner{
-            share * Screen::Size(), {}, Lerp(camera.ambient, camera.ambient * camera.vignette, outwards).WithAlpha(1)};
-    };
-    for (int y = 0; y < CELLS; ++y)
-        for (int x = 0; x < CELLS; ++x)
+    AmbientCorners corners;
+    for (int y = 0; y <= AMBIENT_CELLS; ++y)
+        for (int x = 0; x <= AMBIENT_CELLS; ++x) {
+            const Vec2 share = Vec2(x, y) / static_cast<float>(AMBIENT_CELLS);
+            const float outwards = glm::smoothstep(0.3f, 0.75f, glm::distance(share, Vec2(0.5f)));
+            corners[static_cast<std::size_t>(y * (AMBIENT_CELLS + 1) + x)] = {
+                share * Screen::Size(),
+                {},
+                Lerp(camera.ambient, camera.ambient * camera.vignette, outwards).WithAlpha(1)};
+        }
+    return corners;
+}
+
+/// How the ambient light looks to the driver, which is handed its colours in bytes: it changes far less often than
+/// the light itself through the night.
+std::uint64_t AmbientLook(const AmbientCorners& corners)
+{
+    Fingerprint look;
+    for (std::size_t i = 0; i + 1 < corners.size(); i += 2)
+        look.Add(std::uint64_t{Painter::Bytes(corners[i].colour)} << 32 | Painter::Bytes(corners[i + 1].colour));
+    return look.Add(std::uint64_t{Painter::Bytes(corners.back().colour)}).Value();
+}
+
+/// On the light map, or multiplying the screen.
+void DrawAmbient(Painter& painter, const AmbientCorners& corners, bool multiplies = false)
+{
+    const auto corner = [&](int x, int y) { return corners[static_cast<std::size_t>(y * (AMBIENT_CELLS + 1) + x)]; };
+    for (int y = 0; y < AMBIENT_CELLS; ++y)
+        for (int x = 0; x < AMBIENT_CELLS; ++x)
             if (multiplies)
                 painter.MultiplyQuad({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
             else
@@ -114,7 +138,7 @@ void WorldRenderer::Draw(Painter& painter, const Camera& camera)
     if (isShaded)
         DrawLightMap(painter, camera);
     painter.Submit();
-    DrawLit(painter, camera);
+    DrawLit(painter, camera, isShaded);
     painter.Submit();
     if (isShaded) {
         ApplyLight(painter, camera);
@@ -157,8 +181,8 @@ void WorldRenderer::Gather(const Camera& camera)
         if (bounds)
             onScreen = itemToScreen(*bounds).Grown(halo);
         const bool isScenery = drawable->isScenery && drawable->lit;
-        gathered.push_back(
-            {drawable, itemToScreen, glow, onScreen, grid.Of(onScreen), drawable->layer, drawable->lit, isScenery});
+        const ScreenCells::Span cells = !bounds && drawable->DrawsNothing() ? ScreenCells::None() : grid.Of(onScreen);
+        gathered.push_back({drawable, itemToScreen, glow, onScreen, cells, drawable->layer, drawable->lit, isScenery});
         if (drawable->lit && !drawable->isScenery)
             lowestMoving = std::min(lowestMoving.value_or(drawable->layer), drawable->layer);
         // Only a box that stays square to the screen covers all that its corners hold.
@@ -179,8 +203,9 @@ void WorldRenderer::Order(std::vector<Item>& ordered)
         ordered.push_back(gathered[turn.item]);
 }
 
-void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
+void WorldRenderer::DrawLit(Painter& painter, const Camera& camera, bool isShaded)
 {
+    quietBoxes.clear();
     // While the camera moves, a picture of the screen would be out of date before it was used twice.
     const auto [scenery, under] = SceneryLooks(camera, items, lowestMoving);
     const bool isStill = std::exchange(lastScenery, scenery) == scenery;
@@ -195,7 +220,17 @@ void WorldRenderer::DrawLit(Painter& painter, const Camera& camera)
         return;
     if (!drewOverKeptScenery)
         return DrawItems(painter, true, camera.glow);
-    painter.DrawKeptScreen(scenery, camera.background, [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); });
+    const auto paint = [&] { DrawItems(painter, true, camera.glow, Pass::Scenery); };
+    if (isShaded && FindQuiet()) {
+        // There the night is laid with the scenery, from a picture of the two that is made again only when the
+        // scenery or the bytes of the ambient light change.
+        const AmbientCorners ambient = AmbientOf(camera);
+        const Painter::Shading shading{AmbientLook(ambient), [&] { DrawAmbient(painter, ambient, true); }, &quietBoxes,
+                                       &stirredBoxes};
+        painter.DrawKeptScreen(scenery, camera.background, paint, &shading);
+    } else {
+        painter.DrawKeptScreen(scenery, camera.background, paint);
+    }
     DrawOverKept(painter, camera, false, under);
 }
 
@@ -374,6 +409,26 @@ bool WorldRenderer::FindWhatPassesBehind()
     return true;
 }
 
+bool WorldRenderer::FindQuiet()
+{
+    // Where what is lit moves, it must be shaded as it is drawn.
+    std::vector<bool> isCellQuiet(grid.Count(), true);
+    for (const Item& item : items)
+        if (item.lit && !item.isScenery)
+            grid.Each(item.cells, [&](std::size_t cell) { isCellQuiet[cell] = false; });
+    std::vector<bool> isCellDim(grid.Count(), false);
+    for (std::size_t cell = 0; cell < isCellQuiet.size(); ++cell) {
+        isCellDim[cell] = !isCellLit[cell] && !isCellQuiet[cell];
+        isCellQuiet[cell] = isCellQuiet[cell] && !isCellLit[cell];
+    }
+    quietBoxes = grid.Boxes(isCellQuiet, true);
+    if (quietBoxes.empty())
+        return false;
+    stirredBoxes = grid.Boxes(isCellQuiet, false);
+    dimBoxes = grid.Boxes(isCellDim, true);
+    return true;
+}
+
 bool WorldRenderer::IsBehindAnything(const Item& item) const
 {
     bool isBehind = false;
@@ -414,7 +469,7 @@ void WorldRenderer::DrawLightMap(Painter& painter, const Camera& camera)
                   [&](std::size_t cell) { isCellLit[cell] = true; });
     };
     painter.BeginLightMap(share);
-    DrawAmbient(painter, camera);
+    DrawAmbient(painter, AmbientOf(camera));
     const Transform toScreen = camera.WorldTransformToScreen();
     for (const Light* pool : Light::all) {
         if (!pool->IsActive())
@@ -445,8 +500,12 @@ void WorldRenderer::ApplyLight(Painter& painter, const Camera& camera) const
         return painter.ApplyLightMap();
     if (!litBoxes.empty())
         painter.ApplyLightMap(&litBoxes);
-    painter.SetCutout(&unlitBoxes);
-    DrawAmbient(painter, camera, true);
+    // Where the night was laid with the kept scenery, it is not laid again.
+    const std::vector<Rect>& dim = quietBoxes.empty() ? unlitBoxes : dimBoxes;
+    if (dim.empty())
+        return;
+    painter.SetCutout(&dim);
+    DrawAmbient(painter, AmbientOf(camera), true);
     painter.SetCutout(nullptr);
 }
 

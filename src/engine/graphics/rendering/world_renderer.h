@@ -92,7 +92,8 @@ private:
     /// Puts `gathered` in the order of drawing, into `ordered`.
     void Order(std::vector<Item>& ordered);
     void Gather(const Camera& camera);
-    void DrawLit(Painter& painter, const Camera& camera);
+    /// `isShaded` if the night is laid over the lit things.
+    void DrawLit(Painter& painter, const Camera& camera, bool isShaded);
     /// What moves, over the kept scenery, and the scenery again where something passes behind it. What lies beneath
     /// all that moves comes there from a picture of its own, of the screen or, `isPanned`, of the panorama, which
     /// looks as `under` tells.
@@ -107,6 +108,8 @@ private:
     void DrawPanorama(Painter& painter, const Camera& camera, bool onlyUnder) const;
     /// Marks the cells where something passes behind the scenery, and returns false if that cannot be told.
     bool FindWhatPassesBehind();
+    /// Finds the cells where no light falls and nothing that is lit moves, and returns false if there are none.
+    bool FindQuiet();
     bool IsBehindAnything(const Item& item) const;
     bool IsUnder(const Item& item) const { return item.isScenery && lowestMoving && item.layer < *lowestMoving; }
     void DrawItems(Painter& painter, bool lit, float glow, Pass pass = Pass::Everything) const;
@@ -140,6 +143,11 @@ private:
     std::vector<bool> isCellLit;
     std::vector<Rect> litBoxes;
     std::vector<Rect> unlitBoxes;
+    /// Still, at night: the cells where the night was laid with the kept scenery, those where it was not, and those
+    /// of the latter where no light falls. Nothing is quiet on any other frame.
+    std::vector<Rect> quietBoxes;
+    std::vector<Rect> stirredBoxes;
+    std::vector<Rect> dimBoxes;
     /// In screen pixels, what the scenery drawn afresh covers with opaque colours whatever lay there before.
     std::optional<Rect> coveredOnScreen;
     /// The lowest layer of the lit things that move.
