@@ -37,7 +37,8 @@ private:
 
     /// In its own space; nothing if it should never be culled.
     virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
-    /// Whether it will draw nothing this frame: then one that is never culled lies nowhere on the screen.
+    /// Whether it will draw nothing this frame. Asked only of one that is never culled, which then lies nowhere on the
+    /// screen.
     virtual bool DrawsNothing() const { return false; }
     /// `toScreen` leads from its own space, y up, to screen pixels.
     virtual void Draw(Painter& painter, const Transform& toScreen) const = 0;

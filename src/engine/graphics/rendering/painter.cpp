@@ -323,16 +323,17 @@ void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std
                              const Shading* shading)
 {
     const Rect screen{{}, viewport.Size()};
+    const auto layWhole = [&] { AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace); };
     PaintScreenTarget(keptScreen, keptScreenEdition, edition, background, paint);
     if (shading)
         PaintScreenTarget(keptShaded, keptShadedEdition, Fingerprint().Add(edition).Add(shading->edition).Value(),
                           background, [&] {
-                              AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace);
+                              layWhole();
                               shading->shade();
                           });
     ClearAroundScreen();
     if (!shading)
-        return AddBox({keptScreen.texture.get(), WHOLE_TEXTURE, screen}, {}, {}, Blend::Replace);
+        return layWhole();
     LayWithin(keptScreen, screen, *shading->elsewhere);
     LayWithin(keptShaded, screen, *shading->within);
 }

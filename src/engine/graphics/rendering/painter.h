@@ -33,7 +33,7 @@ public:
     /// A second picture of the screen: the kept one with what `shade` multiplies it by, as it would multiply the
     /// screen, laid instead of the first where that is all that would be drawn there.
     struct Shading {
-        /// `shade` is not called again while this stays, and the first picture does.
+        /// `shade` is not called again while this and the first picture's edition stay.
         std::uint64_t edition;
         std::function<void()> shade;
         /// In screen pixels, none overlapping another: where the second picture is laid, and where the first.
@@ -111,7 +111,7 @@ public:
     void DrawKeptPanoramaUnder(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
                                const std::vector<Rect>& within, const std::function<void()>& paint);
 
-    /// A colour as the driver is handed it, in four bytes.
+    /// A colour as the driver is handed it, in four bytes, where it covers what lies beneath.
     static std::uint32_t Bytes(Colour colour);
 
     /// What is being drawn on, in the pixels that transforms lead to.

@@ -89,6 +89,11 @@ std::uint64_t RankOf(const Drawable& drawable, float y)
 constexpr int AMBIENT_CELLS = 8;
 using AmbientCorners = std::array<Painter::Corner, (AMBIENT_CELLS + 1) * (AMBIENT_CELLS + 1)>;
 
+std::size_t AmbientCorner(int x, int y)
+{
+    return static_cast<std::size_t>(y * (AMBIENT_CELLS + 1) + x);
+}
+
 /// The corners of that grid over the screen, row by row.
 AmbientCorners AmbientOf(const Camera& camera)
 {
@@ -97,7 +102,7 @@ AmbientCorners AmbientOf(const Camera& camera)
         for (int x = 0; x <= AMBIENT_CELLS; ++x) {
             const Vec2 share = Vec2(x, y) / static_cast<float>(AMBIENT_CELLS);
             const float outwards = glm::smoothstep(0.3f, 0.75f, glm::distance(share, Vec2(0.5f)));
-            corners[static_cast<std::size_t>(y * (AMBIENT_CELLS + 1) + x)] = {
+            corners[AmbientCorner(x, y)] = {
                 share * Screen::Size(),
                 {},
                 Lerp(camera.ambient, camera.ambient * camera.vignette, outwards).WithAlpha(1)};
@@ -118,7 +123,7 @@ std::uint64_t AmbientLook(const AmbientCorners& corners)
 /// On the light map, or multiplying the screen.
 void DrawAmbient(Painter& painter, const AmbientCorners& corners, bool multiplies = false)
 {
-    const auto corner = [&](int x, int y) { return corners[static_cast<std::size_t>(y * (AMBIENT_CELLS + 1) + x)]; };
+    const auto corner = [&](int x, int y) { return corners[AmbientCorner(x, y)]; };
     for (int y = 0; y < AMBIENT_CELLS; ++y)
         for (int x = 0; x < AMBIENT_CELLS; ++x)
             if (multiplies)
@@ -412,14 +417,15 @@ bool WorldRenderer::FindWhatPassesBehind()
 bool WorldRenderer::FindQuiet()
 {
     // Where what is lit moves, it must be shaded as it is drawn.
-    std::vector<bool> isCellQuiet(grid.Count(), true);
+    std::vector<bool> isCellStirred(grid.Count(), false);
     for (const Item& item : items)
         if (item.lit && !item.isScenery)
-            grid.Each(item.cells, [&](std::size_t cell) { isCellQuiet[cell] = false; });
+            grid.Each(item.cells, [&](std::size_t cell) { isCellStirred[cell] = true; });
+    std::vector<bool> isCellQuiet(grid.Count(), false);
     std::vector<bool> isCellDim(grid.Count(), false);
-    for (std::size_t cell = 0; cell < isCellQuiet.size(); ++cell) {
-        isCellDim[cell] = !isCellLit[cell] && !isCellQuiet[cell];
-        isCellQuiet[cell] = isCellQuiet[cell] && !isCellLit[cell];
+    for (std::size_t cell = 0; cell < grid.Count(); ++cell) {
+        isCellQuiet[cell] = !isCellLit[cell] && !isCellStirred[cell];
+        isCellDim[cell] = !isCellLit[cell] && isCellStirred[cell];
     }
     quietBoxes = grid.Boxes(isCellQuiet, true);
     if (quietBoxes.empty())

@@ -117,7 +117,7 @@ private:
     /// Draws the light map, and marks the cells where it holds more than the ambient light.
     void DrawLightMap(Painter& painter, const Camera& camera);
     /// Multiplies the screen by the light map where it holds more than the ambient light, and elsewhere by the ambient
-    /// light alone, which is the same and cheaper.
+    /// light alone, which is the same and cheaper, but for where that was laid with the kept scenery.
     void ApplyLight(Painter& painter, const Camera& camera) const;
 
     /// In the order of drawing.
