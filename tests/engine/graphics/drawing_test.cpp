@@ -1,10 +1,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/line_renderer.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,29 @@ TEST_F(Drawing, WhatNothingCoversShowsTheBackgroundAndNothingOfTheFrameBefore)
     land.SetActive(false);
     EXPECT_TRUE(IsNear(AtOnce({270, 480}), BACKGROUND));
     EXPECT_TRUE(IsNear(AtOnce({270, 480}), BACKGROUND));
+}
+
+TEST_F(Drawing, ColourWithoutAPictureAddsToCoversOrBlendsWithWhatLiesBeneath)
+{
+    const Vec2 at{270, 480};
+    const Colour beneath = At(at);
+    const Colour paint = Colour::Hex(0x203040);
+    // A thick line across the middle, first adding its light, then half covering.
+    auto& line = scene.Add<LineRenderer>();
+    line.points = {camera.ScreenToWorld({0, at.y}), camera.ScreenToWorld({540, at.y})};
+    line.width = camera.View().Height() / 20;
+    line.layer = land.layer + 1;
+    line.colour = paint;
+    line.additive = true;
+    const Colour added = beneath + paint;
+    EXPECT_TRUE(IsNear(At(at), {std::min(added.r, 1.0f), std::min(added.g, 1.0f), std::min(added.b, 1.0f)}));
+    line.additive = false;
+    line.colour = paint.WithAlpha(0.5f);
+    EXPECT_TRUE(IsNear(At(at), Lerp(beneath, paint, 0.5f)));
+    line.SetActive(false);
+    // A sheet of colour among the widgets, three quarters seen through.
+    canvas.Put<Image>("sheet", Placement::Fill(), Colour::Hex(0xF0E0D0).WithAlpha(0.25f));
+    EXPECT_TRUE(IsNear(At(at), Lerp(beneath, Colour::Hex(0xF0E0D0), 0.25f)));
 }
 
 TEST_F(Drawing, AnEmitterIsDrawnUntilItsLastParticleHasDied)

@@ -16,7 +16,6 @@ using SpriteLibrary::ToRect;
 namespace {
 
 // Sprites are kept under their picture's address, which these can never be.
-constexpr std::uint64_t WHITE_KEY = 1;
 constexpr std::uint64_t POOL_KEY = 2;
 constexpr std::uint64_t RIDGE_KEY = 3;
 constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
@@ -179,14 +178,14 @@ void Painter::Flush()
     if (targets.empty())
         ClearScreen();
     const std::array modes = {PREMULTIPLIED, SDL_BLENDMODE_NONE, SDL_BLENDMODE_MOD};
-    // Triangles without a texture cover what lies beneath, unless they multiply it.
-    const bool isMultiplied = !batchTexture && batchBlend == Blend::Multiply;
+    // Triangles without a texture take the renderer's own way of blending, which is left covering.
+    const SDL_BlendMode mode = modes[static_cast<std::size_t>(batchBlend)];
     if (batchTexture)
-        SDL_SetTextureBlendMode(batchTexture, modes[static_cast<std::size_t>(batchBlend)]);
-    if (isMultiplied)
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MOD);
+        SDL_SetTextureBlendMode(batchTexture, mode);
+    else if (batchBlend != Blend::Replace)
+        SDL_SetRenderDrawBlendMode(renderer, mode);
     SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-    if (isMultiplied)
+    if (!batchTexture && batchBlend != Blend::Replace)
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     vertices.clear();
     ++batchCount;
@@ -249,15 +248,13 @@ void Painter::DrawRegion(const Region& region, const Transform& transform, Paint
 
 void Painter::FillRect(const Rect& box, const Transform& transform, Paint paint)
 {
-    DrawRegion({White().texture, White().uv, box}, transform, paint);
+    // Nothing is sampled: a filtered texel costs the driver far more than a colour.
+    DrawRegion({nullptr, {}, box}, transform, paint);
 }
 
 void Painter::FillQuad(std::array<Corner, 4> corners, bool additive)
 {
-    const Region& white = White();
-    for (Corner& corner : corners)
-        corner.uv = white.uv.Centre();
-    AddQuad(white.texture, corners, additive);
+    AddQuad(nullptr, corners, additive);
 }
 
 void Painter::CoverQuad(std::array<Corner, 4> corners)
@@ -435,11 +432,6 @@ const Region& Painter::RegionOf(const SpriteEntry& entry, const std::vector<Spri
     return atlas.Get(reinterpret_cast<std::uintptr_t>(&picture), [&] {
         return Raster{picture.width, picture.height, SpriteLibrary::ReadPixels(entry, picture), ToRect(picture.area)};
     });
-}
-
-const Region& Painter::White()
-{
-    return atlas.Get(WHITE_KEY, [] { return Raster{1, 1, {0xFFFFFFFF}}; });
 }
 
 void Painter::AddBox(const Region& region, const Transform& transform, Paint paint, Blend blend)

@@ -151,7 +151,6 @@ private:
     /// Before a picture that covers the whole screen: only what the clip leaves of the screen is still cleared.
     void ClearAroundScreen();
     const Region& RegionOf(const SpriteEntry& entry, const std::vector<SpritePicture>& pictures, float scale);
-    const Region& White();
     void AddBox(const Region& region, const Transform& transform, Paint paint, Blend blend);
     void AddQuad(SDL_Texture* texture, const std::array<Corner, 4>& corners, bool additive, Blend blend = Blend::Over);
     /// Corners go round a convex shape.
