@@ -101,18 +101,27 @@ TEST_F(Drawing, ColourWithoutAPictureAddsToCoversOrBlendsWithWhatLiesBeneath)
     const Vec2 at{270, 480};
     const Colour beneath = At(at);
     const Colour paint = Colour::Hex(0x203040);
-    // A thick line across the middle, first adding its light, then half covering.
+    const Colour added = beneath + paint;
+    // A thick line across the middle.
     auto& line = scene.Add<LineRenderer>();
     line.points = {camera.ScreenToWorld({0, at.y}), camera.ScreenToWorld({540, at.y})};
     line.width = camera.View().Height() / 20;
     line.layer = land.layer + 1;
-    line.colour = paint;
-    line.additive = true;
-    const Colour added = beneath + paint;
-    EXPECT_TRUE(IsNear(At(at), {std::min(added.r, 1.0f), std::min(added.g, 1.0f), std::min(added.b, 1.0f)}));
-    line.additive = false;
-    line.colour = paint.WithAlpha(0.5f);
-    EXPECT_TRUE(IsNear(At(at), Lerp(beneath, paint, 0.5f)));
+    const struct {
+        const char* way;
+        bool additive;
+        float alpha;
+        Colour seen;
+    } cases[] = {
+        {"adding its light", true, 1, {std::min(added.r, 1.0f), std::min(added.g, 1.0f), std::min(added.b, 1.0f)}},
+        {"covering", false, 1, paint},
+        {"half covering", false, 0.5f, Lerp(beneath, paint, 0.5f)},
+    };
+    for (const auto& [way, additive, alpha, seen] : cases) {
+        line.additive = additive;
+        line.colour = paint.WithAlpha(alpha);
+        EXPECT_TRUE(IsNear(At(at), seen)) << way;
+    }
     line.SetActive(false);
     // A sheet of colour among the widgets, three quarters seen through.
     canvas.Put<Image>("sheet", Placement::Fill(), Colour::Hex(0xF0E0D0).WithAlpha(0.25f));

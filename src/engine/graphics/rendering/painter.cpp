@@ -178,14 +178,15 @@ void Painter::Flush()
     if (targets.empty())
         ClearScreen();
     const std::array modes = {PREMULTIPLIED, SDL_BLENDMODE_NONE, SDL_BLENDMODE_MOD};
-    // Triangles without a texture take the renderer's own way of blending, which is left covering.
     const SDL_BlendMode mode = modes[static_cast<std::size_t>(batchBlend)];
+    // Triangles without a texture take the renderer's own way of blending, which is left covering.
+    const bool isRendererBlending = !batchTexture && batchBlend != Blend::Replace;
     if (batchTexture)
         SDL_SetTextureBlendMode(batchTexture, mode);
-    else if (batchBlend != Blend::Replace)
+    if (isRendererBlending)
         SDL_SetRenderDrawBlendMode(renderer, mode);
     SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-    if (!batchTexture && batchBlend != Blend::Replace)
+    if (isRendererBlending)
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     vertices.clear();
     ++batchCount;

@@ -129,7 +129,7 @@ void DrawAmbient(Painter& painter, const AmbientCorners& corners, bool multiplie
             if (multiplies)
                 painter.MultiplyQuad({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
             else
-                painter.FillQuad({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
+                painter.CoverQuad({corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)});
 }
 
 } // namespace
