@@ -128,6 +128,47 @@ TEST_F(Drawing, ColourWithoutAPictureAddsToCoversOrBlendsWithWhatLiesBeneath)
     EXPECT_TRUE(IsNear(At(at), Lerp(beneath, Colour::Hex(0xF0E0D0), 0.25f)));
 }
 
+TEST_F(Drawing, AFrameOfManyShapesIsDrawnWholeAndInItsOrder)
+{
+    // Blocks in rows, and over every third a block of another colour, drawn after them all: one batch of thousands of
+    // triangles, far more than the renderer is handed at once.
+    constexpr int COLUMNS = 20;
+    constexpr int ROWS = 30;
+    constexpr Colour OVER = Colour::Hex(0x4060F0);
+    const Vec2 cell{540.0f / COLUMNS, 960.0f / ROWS};
+    const auto block = [&](int column, int row, Colour colour, int layer) {
+        auto& line = scene.Add<LineRenderer>();
+        const float y = (static_cast<float>(row) + 0.5f) * cell.y;
+        line.points = {camera.ScreenToWorld({static_cast<float>(column) * cell.x + 2, y}),
+                       camera.ScreenToWorld({static_cast<float>(column + 1) * cell.x - 2, y})};
+        line.width = camera.View().Height() * (cell.y - 4) / 960;
+        line.colour = colour;
+        line.layer = layer;
+    };
+    const auto isOver = [](int column, int row) { return (column + row * COLUMNS) % 3 == 0; };
+    const auto beneath = [](int column, int row) {
+        return (column + row) % 2 == 0 ? Colour::Hex(0x30C050) : Colour::Hex(0xE0B020);
+    };
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < COLUMNS; ++column)
+            block(column, row, beneath(column, row), land.layer + 1);
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < COLUMNS; ++column)
+            if (isOver(column, row))
+                block(column, row, OVER, land.layer + 2);
+
+    application.ReadScreen();
+    const std::vector<Pixel> pixels = application.ReadScreen();
+    int wrong = 0;
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < COLUMNS; ++column) {
+            const glm::ivec2 centre((Vec2(column, row) + 0.5f) * cell);
+            const Colour seen = Colour::Hex(pixels.at(static_cast<std::size_t>(centre.y * 540 + centre.x)) & 0xFFFFFF);
+            wrong += IsNear(seen, isOver(column, row) ? OVER : beneath(column, row)) ? 0 : 1;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(Drawing, AnEmitterIsDrawnUntilItsLastParticleHasDied)
 {
     land.SetActive(false);

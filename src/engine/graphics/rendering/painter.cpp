@@ -21,6 +21,10 @@ constexpr std::uint64_t RIDGE_KEY = 3;
 constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
 /// Of a fan of triangles: the eight of an outline.
 constexpr std::size_t MOST_CORNERS = 8;
+/// The driver sets up a long run of triangles more slowly, each of them, than a short one, for what it makes of them
+/// outgrows the processor's cache: so the renderer's queue is handed to it once it holds this many corners, six
+/// hundred triangles.
+constexpr std::size_t MOST_CORNERS_QUEUED = 1800;
 /// In pixels. A smaller opaque sprite is not worth a batch of its own.
 constexpr float LARGE_SPRITE = 100;
 /// In pixels: what the boxes of a cutout, which lie on whole pixels but where the screen's edge cuts them, may leave of
@@ -160,6 +164,7 @@ void Painter::Submit()
 {
     Flush();
     SDL_RenderFlush(renderer);
+    cornersQueued = 0;
     if (flushDriver)
         flushDriver();
 }
@@ -175,6 +180,12 @@ void Painter::Flush()
 {
     if (vertices.empty())
         return;
+    Queue();
+    ++batchCount;
+}
+
+void Painter::Queue()
+{
     if (targets.empty())
         ClearScreen();
     const std::array modes = {PREMULTIPLIED, SDL_BLENDMODE_NONE, SDL_BLENDMODE_MOD};
@@ -188,8 +199,12 @@ void Painter::Flush()
     SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
     if (isRendererBlending)
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    cornersQueued += vertices.size();
     vertices.clear();
-    ++batchCount;
+    if (cornersQueued >= MOST_CORNERS_QUEUED) {
+        SDL_RenderFlush(renderer);
+        cornersQueued = 0;
+    }
 }
 
 void Painter::DrawSprite(Sprite sprite, const Transform& transform, Paint paint)
@@ -463,6 +478,8 @@ void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool
 {
     if (texture != batchTexture || blend != batchBlend)
         Flush();
+    else if (vertices.size() >= MOST_CORNERS_QUEUED)
+        Queue();
     batchTexture = texture;
     batchBlend = blend;
     // Left unset, for only the corners given are written and read, and this is done for every shape.

@@ -160,6 +160,8 @@ private:
     /// The same, more quickly, for a quad square to the target whose picture is laid evenly across it.
     void AddCutSquare(std::span<const SDL_Vertex> quad, const Rect& box);
     void ApplyViewport();
+    /// Puts the batch so far in the renderer's queue, which is handed to the driver once it is long.
+    void Queue();
 
     SDL_Renderer* renderer;
     Atlas atlas;
@@ -188,6 +190,8 @@ private:
     Vec2 targetScale{1, 1};
     std::optional<Rect> clip;
     std::vector<SDL_Vertex> vertices;
+    /// In the renderer's queue since it was last handed to the driver.
+    std::size_t cornersQueued = 0;
     SDL_Texture* batchTexture = nullptr;
     Blend batchBlend = Blend::Over;
     int batchCount = 0;
