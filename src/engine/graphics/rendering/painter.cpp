@@ -25,6 +25,9 @@ constexpr std::size_t MOST_CORNERS = 8;
 /// outgrows the processor's cache: so the renderer's queue is handed to it once it holds this many corners, six
 /// hundred triangles.
 constexpr std::size_t MOST_CORNERS_QUEUED = 1800;
+/// Once what is drawn on the screen is this long (1,700 triangles, half of what moves on a late night), it goes to the
+/// driver's threads, which fill it while the rest is gathered.
+constexpr std::size_t MOST_CORNERS_UNSUBMITTED = 5100;
 /// In pixels. A smaller opaque sprite is not worth a batch of its own.
 constexpr float LARGE_SPRITE = 100;
 /// In pixels: what the boxes of a cutout, which lie on whole pixels but where the screen's edge cuts them, may leave of
@@ -165,8 +168,15 @@ void Painter::Submit()
     Flush();
     SDL_RenderFlush(renderer);
     cornersQueued = 0;
+    cornersUnsubmitted = 0;
     if (flushDriver)
         flushDriver();
+}
+
+void Painter::SubmitIfLong()
+{
+    if (targets.empty() && cornersUnsubmitted + vertices.size() >= MOST_CORNERS_UNSUBMITTED)
+        Submit();
 }
 
 void Painter::ApplyViewport()
@@ -200,6 +210,7 @@ void Painter::Queue()
     if (isRendererBlending)
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     cornersQueued += vertices.size();
+    cornersUnsubmitted += vertices.size();
     vertices.clear();
     if (cornersQueued >= MOST_CORNERS_QUEUED) {
         SDL_RenderFlush(renderer);

@@ -51,6 +51,8 @@ public:
     void EndFrame();
     /// Hands what is gathered so far to the driver, so that it can fill those pixels while the rest is gathered.
     void Submit();
+    /// Submits, if what has been drawn on the screen since the last time is long.
+    void SubmitIfLong();
     /// The batches of this frame so far.
     int BatchCount() const { return batchCount; }
 
@@ -192,6 +194,8 @@ private:
     std::vector<SDL_Vertex> vertices;
     /// In the renderer's queue since it was last handed to the driver.
     std::size_t cornersQueued = 0;
+    /// Since what is drawn was last handed to the driver's threads.
+    std::size_t cornersUnsubmitted = 0;
     SDL_Texture* batchTexture = nullptr;
     Blend batchBlend = Blend::Over;
     int batchCount = 0;
