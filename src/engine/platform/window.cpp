@@ -22,9 +22,9 @@ extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved
     return "leak:libdbus";
 }
 
-/// The sanitizer finds the bounds of a thread's dynamically made thread-locals by a guess from where they lie, which
-/// misreads a block that the allocator happens to put 16 bytes past a page, and then crashes while it looks for leaks.
-/// Those blocks are reached from their thread's own record anyway.
+/// The sanitizer of GCC 12 tells the bounds of the thread-locals of a library loaded while the game runs (the graphics
+/// driver's) by a guess from where they lie, which misreads a block that the allocator happens to put 16 bytes past a
+/// page, and then crashes while it looks for leaks. With the guess turned off the searches find no leak, as before.
 extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
 {
     return "intercept_tls_get_addr=0";

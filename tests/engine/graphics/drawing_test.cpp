@@ -130,8 +130,8 @@ TEST_F(Drawing, ColourWithoutAPictureAddsToCoversOrBlendsWithWhatLiesBeneath)
 
 TEST_F(Drawing, AFrameOfManyShapesIsDrawnWholeAndInItsOrder)
 {
-    // Blocks in rows, and over every third a block of another colour, drawn after them all: one batch of thousands of
-    // triangles, far more than the renderer is handed at once.
+    // Blocks in rows, and over every third a block of another colour half seen through, drawn after them all: thousands
+    // of triangles of one picture and one blend, far more than the driver is handed at once.
     constexpr int COLUMNS = 20;
     constexpr int ROWS = 30;
     constexpr Colour OVER = Colour::Hex(0x4060F0);
@@ -155,8 +155,9 @@ TEST_F(Drawing, AFrameOfManyShapesIsDrawnWholeAndInItsOrder)
     for (int row = 0; row < ROWS; ++row)
         for (int column = 0; column < COLUMNS; ++column)
             if (isOver(column, row))
-                block(column, row, OVER, land.layer + 2);
+                block(column, row, OVER.WithAlpha(0.5f), land.layer + 2);
 
+    // Drawn twice, so that the scenery is kept.
     application.ReadScreen();
     const std::vector<Pixel> pixels = application.ReadScreen();
     int wrong = 0;
@@ -164,7 +165,8 @@ TEST_F(Drawing, AFrameOfManyShapesIsDrawnWholeAndInItsOrder)
         for (int column = 0; column < COLUMNS; ++column) {
             const glm::ivec2 centre((Vec2(column, row) + 0.5f) * cell);
             const Colour seen = Colour::Hex(pixels.at(static_cast<std::size_t>(centre.y * 540 + centre.x)) & 0xFFFFFF);
-            wrong += IsNear(seen, isOver(column, row) ? OVER : beneath(column, row)) ? 0 : 1;
+            const Colour below = beneath(column, row);
+            wrong += IsNear(seen, isOver(column, row) ? Lerp(below, OVER, 0.5f) : below) ? 0 : 1;
         }
     EXPECT_EQ(wrong, 0);
 }

@@ -21,13 +21,13 @@ constexpr std::uint64_t RIDGE_KEY = 3;
 constexpr Rect WHOLE_TEXTURE{{0, 0}, {1, 1}};
 /// Of a fan of triangles: the eight of an outline.
 constexpr std::size_t MOST_CORNERS = 8;
-/// The driver sets up a long run of triangles more slowly, each of them, than a short one, for what it makes of them
-/// outgrows the processor's cache: so the renderer's queue is handed to it once it holds this many corners, six
+/// The driver sets up a long run of triangles more slowly, each of them, than a short one, likely because what it makes
+/// of them then outgrows the processor's cache: so the renderer's queue goes to it once it holds this many corners, six
 /// hundred triangles.
-constexpr std::size_t MOST_CORNERS_QUEUED = 1800;
-/// Once what is drawn on the screen is this long (1,700 triangles, half of what moves on a late night), it goes to the
-/// driver's threads, which fill it while the rest is gathered.
-constexpr std::size_t MOST_CORNERS_UNSUBMITTED = 5100;
+constexpr std::size_t CORNERS_TO_A_RUN = 1800;
+/// Once this much has been drawn on the screen since the driver's threads were last handed a part (1,700 triangles,
+/// half of what moves on a late night), it goes to them, and they fill it while the rest is gathered.
+constexpr std::size_t CORNERS_TO_A_PART = 5100;
 /// In pixels. A smaller opaque sprite is not worth a batch of its own.
 constexpr float LARGE_SPRITE = 100;
 /// In pixels: what the boxes of a cutout, which lie on whole pixels but where the screen's edge cuts them, may leave of
@@ -112,6 +112,8 @@ void Painter::BeginFrame(const Rect& newViewport, Colour background)
     atlas.BeginFrame();
     viewport = newViewport;
     batchCount = 0;
+    cornersQueued = 0;
+    cornersUnsubmitted = 0;
     // With side bars the whole window is cleared to their colour instead.
     const bool hasBars = viewport.min.x > 0;
     pendingClear = background;
@@ -166,17 +168,25 @@ void Painter::ClearAroundScreen()
 void Painter::Submit()
 {
     Flush();
+    HandOver();
+}
+
+void Painter::SubmitIfLong()
+{
+    if (!targets.empty() || cornersUnsubmitted + vertices.size() < CORNERS_TO_A_PART)
+        return;
+    if (!vertices.empty())
+        Queue();
+    HandOver();
+}
+
+void Painter::HandOver()
+{
     SDL_RenderFlush(renderer);
     cornersQueued = 0;
     cornersUnsubmitted = 0;
     if (flushDriver)
         flushDriver();
-}
-
-void Painter::SubmitIfLong()
-{
-    if (targets.empty() && cornersUnsubmitted + vertices.size() >= MOST_CORNERS_UNSUBMITTED)
-        Submit();
 }
 
 void Painter::ApplyViewport()
@@ -188,10 +198,10 @@ void Painter::ApplyViewport()
 
 void Painter::Flush()
 {
-    if (vertices.empty())
-        return;
-    Queue();
-    ++batchCount;
+    if (!vertices.empty())
+        Queue();
+    if (std::exchange(isBatchQueued, false))
+        ++batchCount;
 }
 
 void Painter::Queue()
@@ -210,9 +220,11 @@ void Painter::Queue()
     if (isRendererBlending)
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     cornersQueued += vertices.size();
-    cornersUnsubmitted += vertices.size();
+    if (targets.empty())
+        cornersUnsubmitted += vertices.size();
     vertices.clear();
-    if (cornersQueued >= MOST_CORNERS_QUEUED) {
+    isBatchQueued = true;
+    if (cornersQueued >= CORNERS_TO_A_RUN) {
         SDL_RenderFlush(renderer);
         cornersQueued = 0;
     }
@@ -489,7 +501,7 @@ void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool
 {
     if (texture != batchTexture || blend != batchBlend)
         Flush();
-    else if (vertices.size() >= MOST_CORNERS_QUEUED)
+    else if (vertices.size() >= CORNERS_TO_A_RUN)
         Queue();
     batchTexture = texture;
     batchBlend = blend;

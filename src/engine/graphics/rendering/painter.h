@@ -51,7 +51,7 @@ public:
     void EndFrame();
     /// Hands what is gathered so far to the driver, so that it can fill those pixels while the rest is gathered.
     void Submit();
-    /// Submits, if what has been drawn on the screen since the last time is long.
+    /// Submits, if much has been drawn on the screen since the last hand-over; the batch goes on after it.
     void SubmitIfLong();
     /// The batches of this frame so far.
     int BatchCount() const { return batchCount; }
@@ -164,6 +164,8 @@ private:
     void ApplyViewport();
     /// Puts the batch so far in the renderer's queue, which is handed to the driver once it is long.
     void Queue();
+    /// Hands the renderer's queue to the driver, and what is drawn to its threads.
+    void HandOver();
 
     SDL_Renderer* renderer;
     Atlas atlas;
@@ -194,8 +196,10 @@ private:
     std::vector<SDL_Vertex> vertices;
     /// In the renderer's queue since it was last handed to the driver.
     std::size_t cornersQueued = 0;
-    /// Since what is drawn was last handed to the driver's threads.
+    /// Drawn on the screen since the driver's threads were last handed a part.
     std::size_t cornersUnsubmitted = 0;
+    /// Some of the batch is in the renderer's queue.
+    bool isBatchQueued = false;
     SDL_Texture* batchTexture = nullptr;
     Blend batchBlend = Blend::Over;
     int batchCount = 0;
