@@ -209,7 +209,10 @@ void Application::Paint()
         worldRenderer->Draw(painter, *camera);
         painter.SetClip(std::nullopt);
     }
-    if (canvas)
+    // The widgets seldom change from one frame to the next: from a picture they cost one copy where they lie.
+    if (canvas && worldRenderer->keepsScenery)
+        painter.DrawKeptOverlay([&] { canvas->Paint(painter); });
+    else if (canvas)
         canvas->Paint(painter);
     painter.EndFrame();
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 namespace corvane::test {
@@ -169,6 +170,40 @@ TEST_F(Drawing, AFrameOfManyShapesIsDrawnWholeAndInItsOrder)
             wrong += IsNear(seen, isOver(column, row) ? Lerp(below, OVER, 0.5f) : below) ? 0 : 1;
         }
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Drawing, TheWidgetsShowHowTheyAreNowOnEveryFrame)
+{
+    // They are laid from a picture of them once they have looked the same for two frames in a row: two sheets half
+    // seen through, one over the other near the bottom.
+    constexpr Colour FIRST = Colour::Hex(0xF0E0D0);
+    constexpr Colour SECOND = Colour::Hex(0x3070F0);
+    constexpr Colour OVER = Colour::Hex(0x602010);
+    const Vec2 low{270, 940};
+    const Vec2 high{270, 60};
+    const Colour beneathLow = At(low);
+    const Colour beneathHigh = At(high);
+    auto& sheet = canvas.Put<Image>("sheet", Placement::Bottom(200), FIRST.WithAlpha(0.5f));
+    canvas.Put<Image>("over", Placement::Bottom(100), OVER.WithAlpha(0.5f));
+    const auto underOver = [&](Colour colour) { return Lerp(Lerp(beneathLow, colour, 0.5f), OVER, 0.5f); };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Colour low;
+        Colour high;
+    } cases[] = {
+        {"none", [] {}, underOver(FIRST), beneathHigh},
+        {"its colour", [&] { sheet.colour = SECOND.WithAlpha(0.5f); }, underOver(SECOND), beneathHigh},
+        {"its place", [&] { sheet.placement = Placement::Top(200); }, Lerp(beneathLow, OVER, 0.5f),
+         Lerp(beneathHigh, SECOND, 0.5f)},
+    };
+    for (const auto& [change, make, seenLow, seenHigh] : cases) {
+        make();
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_TRUE(IsNear(AtOnce(low), seenLow)) << "after a change of " << change << ", frame " << frame;
+            EXPECT_TRUE(IsNear(AtOnce(high), seenHigh)) << "after a change of " << change << ", frame " << frame;
+        }
+    }
 }
 
 TEST_F(Drawing, AnEmitterIsDrawnUntilItsLastParticleHasDied)

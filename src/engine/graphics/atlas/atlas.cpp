@@ -120,6 +120,7 @@ void Atlas::BeginFrame()
         slots.clear();
         pages.clear();
         pixelsHeld = 0;
+        ++generation;
     }
     pixelsInUse = 0;
     ++frame;

@@ -45,6 +45,9 @@ public:
     /// Starts afresh if most of what the pages hold has gone out of use. Regions last until the next call.
     void BeginFrame();
 
+    /// How many times it has started afresh. While this stays, a texture and a part of it hold the same picture.
+    std::uint64_t Generation() const { return generation; }
+
     /// `make` is only called if there is nothing under `key` yet.
     template <class Make>
     const Region& Get(std::uint64_t key, Make&& make)
@@ -75,6 +78,7 @@ private:
     std::size_t pixelsInUse = 0;
     std::size_t pixelsHeld = 0;
     std::uint64_t frame = 1;
+    std::uint64_t generation = 0;
 };
 
 } // namespace corvane::engine

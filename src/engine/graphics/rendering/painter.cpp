@@ -28,6 +28,11 @@ constexpr std::size_t CORNERS_TO_A_RUN = 1800;
 /// Once this much has been drawn on the screen since the driver's threads were last handed a part (1,700 triangles,
 /// half of what moves on a late night), it goes to them, and they fill it while the rest is gathered.
 constexpr std::size_t CORNERS_TO_A_PART = 5100;
+/// Rows of cells down the screen, in which is marked where an overlay draws.
+constexpr float OVERLAY_ROWS = 60;
+/// In pixels. A picture is drawn upside down, so that a shape whose edge runs through the middles of pixels takes the
+/// pixels on its other side: shifted down by a hair, it takes those it takes on the screen.
+constexpr float PICTURE_SHIFT = 1 / 256.0f;
 /// In pixels. A smaller opaque sprite is not worth a batch of its own.
 constexpr float LARGE_SPRITE = 100;
 /// In pixels: what the boxes of a cutout, which lie on whole pixels but where the screen's edge cuts them, may leave of
@@ -323,6 +328,13 @@ void Painter::DrawPool(const Transform& transform, Colour colour)
 
 void Painter::SetClip(const std::optional<Rect>& box)
 {
+    if (isLooking) {
+        clip = box;
+        overlayLook.Add(std::uint64_t{box.has_value()});
+        if (box)
+            overlayLook.Add(box->min.x).Add(box->min.y).Add(box->max.x).Add(box->max.y);
+        return;
+    }
     Flush();
     clip = box;
     const SDL_Rect pixels = ToPixels(box.value_or(Rect{}));
@@ -372,6 +384,57 @@ void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std
         return layWhole();
     LayWithin(keptScreen, screen, *shading->elsewhere);
     LayWithin(keptShaded, screen, *shading->within);
+}
+
+void Painter::DrawKeptOverlay(const std::function<void()>& paint)
+{
+    // The clip would not hold within the picture.
+    if (clip)
+        return paint();
+    const Rect screen{{}, viewport.Size()};
+    overlayCells.Fit(screen.Size(), OVERLAY_ROWS);
+    isOverlayCellDrawn.assign(overlayCells.Count(), false);
+    // A region of the atlas holds another picture once it has started afresh.
+    overlayLook = Fingerprint().Add(atlas.Generation()).Add(screen.max.x).Add(screen.max.y);
+    doesOverlayMultiply = false;
+    isLooking = true;
+    paint();
+    isLooking = false;
+    clip.reset();
+    const std::uint64_t look = overlayLook.Value();
+    const bool isSteady = std::exchange(lastOverlayLook, look) == look;
+    if (doesOverlayMultiply || (overlayEdition != look && !isSteady))
+        return paint();
+    if (std::exchange(overlayEdition, look) != look) {
+        overlay.isSmooth = glm::round(screen.max) != screen.max;
+        shift = {0, PICTURE_SHIFT};
+        PaintTarget(overlay, glm::round(screen.max), std::nullopt, paint);
+        shift = {};
+    }
+    const std::vector<Rect> drawn = overlayCells.Boxes(isOverlayCellDrawn, true);
+    if (!drawn.empty())
+        LayWithin(overlay, screen, drawn, Blend::Over);
+}
+
+void Painter::LookAt(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend)
+{
+    doesOverlayMultiply = doesOverlayMultiply || blend == Blend::Multiply;
+    const auto pair = [](float first, float second) {
+        return std::uint64_t{std::bit_cast<std::uint32_t>(first)} << 32 | std::bit_cast<std::uint32_t>(second);
+    };
+    overlayLook.Add(texture).Add(std::uint64_t{additive} << 8 | static_cast<std::uint64_t>(blend));
+    Rect around = Rect::Around(corners[0].position, {});
+    for (const Corner& corner : corners) {
+        overlayLook.Add(pair(corner.position.x, corner.position.y))
+            .Add(pair(corner.uv.x, corner.uv.y))
+            .Add(pair(corner.colour.r, corner.colour.g))
+            .Add(pair(corner.colour.b, corner.colour.a));
+        around = around.Including(Rect::Around(corner.position, {}));
+    }
+    if (clip)
+        around = {glm::max(around.min, clip->min), glm::min(around.max, clip->max)};
+    if (around.Width() >= 0 && around.Height() >= 0)
+        overlayCells.Each(overlayCells.Of(around), [&](std::size_t cell) { isOverlayCellDrawn[cell] = true; });
 }
 
 void Painter::DrawKeptUnder(std::uint64_t edition, Colour background, const std::vector<Rect>& within,
@@ -427,11 +490,16 @@ Rect Painter::Area() const
     return {{}, targets.empty() ? viewport.Size() : Vec2(targets.back()->size) / targetScale};
 }
 
-void Painter::PaintTarget(Target& target, glm::ivec2 size, Colour background, const std::function<void()>& paint)
+void Painter::PaintTarget(Target& target, glm::ivec2 size, std::optional<Colour> background,
+                          const std::function<void()>& paint)
 {
     BeginTarget(target, size);
-    const SDL_Color clear = Premultiplied(background, false);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, SDL_ALPHA_OPAQUE);
+    SDL_Color clear{0, 0, 0, SDL_ALPHA_TRANSPARENT};
+    if (background) {
+        clear = Premultiplied(*background, false);
+        clear.a = SDL_ALPHA_OPAQUE;
+    }
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer);
     paint();
     EndTarget();
@@ -499,6 +567,8 @@ void Painter::AddQuad(SDL_Texture* texture, const std::array<Corner, 4>& corners
 
 void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend)
 {
+    if (isLooking)
+        return LookAt(texture, corners, additive, blend);
     if (texture != batchTexture || blend != batchBlend)
         Flush();
     else if (vertices.size() >= CORNERS_TO_A_RUN)
@@ -510,7 +580,7 @@ void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool
     Rect around = Rect::Around(corners[0].position * targetScale, {});
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const bool isLikeFirst = i > 0 && corners[i].colour == corners[0].colour;
-        const Vec2 at = corners[i].position * targetScale;
+        const Vec2 at = corners[i].position * targetScale + shift;
         fan[i] = {{at.x, at.y},
                   isLikeFirst ? fan[0].color : Premultiplied(corners[i].colour, additive),
                   {corners[i].uv.x, corners[i].uv.y}};

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/graphics/atlas/atlas.h"
+#include "engine/graphics/rendering/screen_cells.h"
 #include "engine/graphics/sprite.h"
 #include "engine/math/colour.h"
+#include "engine/math/fingerprint.h"
 #include "engine/math/transform.h"
 
 #include <functional>
@@ -113,6 +115,12 @@ public:
     void DrawKeptPanoramaUnder(std::uint64_t edition, glm::ivec2 size, glm::ivec2 corner, Colour background,
                                const std::vector<Rect>& within, const std::function<void()>& paint);
 
+    /// Draws what `paint` draws on the screen, from a picture of it while it draws the same: `paint` is first called
+    /// only to look at what it would draw, and the picture is made on the second frame in a row on which that looks
+    /// the same. It is laid only where `paint` draws. Under a clip, or if it multiplies what lies beneath, it is drawn
+    /// afresh. One such picture is kept.
+    void DrawKeptOverlay(const std::function<void()>& paint);
+
     /// A colour as the driver is handed it, in four bytes, where it covers what lies beneath.
     static std::uint32_t Bytes(Colour colour);
 
@@ -138,8 +146,11 @@ private:
         bool wasMadeSmooth = true;
     };
 
-    /// Makes `target` of `size` anew: `paint` over an opaque `background`.
-    void PaintTarget(Target& target, glm::ivec2 size, Colour background, const std::function<void()>& paint);
+    /// Makes `target` of `size` anew: `paint` over an opaque `background`, or over nothing at all.
+    void PaintTarget(Target& target, glm::ivec2 size, std::optional<Colour> background,
+                     const std::function<void()>& paint);
+    /// While an overlay is only looked at: adds what a shape would draw to its look, and marks the cells it lies on.
+    void LookAt(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend);
     /// Lays a kept picture or the light map over `box`, in screen pixels, only within the boxes of `within`.
     void LayWithin(const Target& target, const Rect& box, const std::vector<Rect>& within,
                    Blend blend = Blend::Replace);
@@ -178,6 +189,18 @@ private:
     std::optional<std::uint64_t> keptShadedEdition;
     Target keptUnder;
     std::optional<std::uint64_t> keptUnderEdition;
+    Target overlay;
+    std::optional<std::uint64_t> overlayEdition;
+    /// How the overlay looked the frame before.
+    std::optional<std::uint64_t> lastOverlayLook;
+    /// While the overlay is only looked at, nothing reaches the renderer.
+    bool isLooking = false;
+    /// As it is looked at.
+    Fingerprint overlayLook;
+    /// It multiplies what lies beneath, which a picture of it laid over that cannot do.
+    bool doesOverlayMultiply = false;
+    ScreenCells overlayCells;
+    std::vector<bool> isOverlayCellDrawn;
     Target panorama;
     std::optional<std::uint64_t> panoramaEdition;
     Target panoramaUnder;
@@ -192,6 +215,8 @@ private:
     void (*flushDriver)() = nullptr;
     /// From screen pixels to those of what is being drawn on.
     Vec2 targetScale{1, 1};
+    /// In the pixels of what is being drawn on, added to every corner.
+    Vec2 shift{};
     std::optional<Rect> clip;
     std::vector<SDL_Vertex> vertices;
     /// In the renderer's queue since it was last handed to the driver.
