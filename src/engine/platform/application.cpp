@@ -209,7 +209,8 @@ void Application::Paint()
         worldRenderer->Draw(painter, *camera);
         painter.SetClip(std::nullopt);
     }
-    // The widgets seldom change from one frame to the next: from a picture they cost one copy where they lie.
+    // The widgets seldom change from one frame to the next: from a picture they cost one copy where they lie. Drawn
+    // plainly, as the picture to hold the rest to, they are drawn afresh.
     if (canvas && worldRenderer->keepsScenery)
         painter.DrawKeptOverlay([&] { canvas->Paint(painter); });
     else if (canvas)
@@ -259,6 +260,11 @@ void Application::SetDrawsPlainly(bool plainly)
 bool Application::KeptScenery() const
 {
     return worldRenderer->DrewOverKeptScenery();
+}
+
+bool Application::KeptWidgets() const
+{
+    return window && window->GetPainter().LaidKeptOverlay();
 }
 
 void Application::SetFocus(bool focused)

@@ -59,6 +59,8 @@ public:
     void SetDrawsPlainly(bool plainly);
     /// Whether the last picture was drawn over the scenery kept from before.
     bool KeptScenery() const;
+    /// Whether the last frame laid the widgets from a picture of them.
+    bool KeptWidgets() const;
     /// As the window would: losing focus also cancels every touch.
     void SetFocus(bool focused);
 

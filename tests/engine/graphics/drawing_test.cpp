@@ -174,34 +174,39 @@ TEST_F(Drawing, AFrameOfManyShapesIsDrawnWholeAndInItsOrder)
 
 TEST_F(Drawing, TheWidgetsShowHowTheyAreNowOnEveryFrame)
 {
-    // They are laid from a picture of them once they have looked the same for two frames in a row: two sheets half
-    // seen through, one over the other near the bottom.
-    constexpr Colour FIRST = Colour::Hex(0xF0E0D0);
-    constexpr Colour SECOND = Colour::Hex(0x3070F0);
-    constexpr Colour OVER = Colour::Hex(0x602010);
-    const Vec2 low{270, 940};
-    const Vec2 high{270, 60};
-    const Colour beneathLow = At(low);
-    const Colour beneathHigh = At(high);
-    auto& sheet = canvas.Put<Image>("sheet", Placement::Bottom(200), FIRST.WithAlpha(0.5f));
-    canvas.Put<Image>("over", Placement::Bottom(100), OVER.WithAlpha(0.5f));
-    const auto underOver = [&](Colour colour) { return Lerp(Lerp(beneathLow, colour, 0.5f), OVER, 0.5f); };
+    // From the second of the frames in a row on which they look the same they are laid from a picture. Two sheets half
+    // seen through, one over the other, the edge of the first through the middles of a row of pixels, and a picture.
+    auto& sheet = canvas.Put<Image>("sheet", Placement::Bottom(201), Colour::Hex(0xF0E0D0).WithAlpha(0.5f));
+    canvas.Put<Image>("over", Placement::Bottom(100), Colour::Hex(0x602010).WithAlpha(0.5f));
+    auto& emblem = canvas.Put<Image>("emblem", Placement::At(Anchor::CENTRE, {200, 200}), Sprite::Named("title/sky"));
+    const std::vector<Vec2> points = {{270, 940}, {270, 859}, {270, 860}, {270, 60}, {270, 480}, {300, 470}};
+    const auto colours = [&] {
+        const std::vector<Pixel> pixels = application.ReadScreen();
+        std::vector<Colour> seen;
+        for (const Vec2 at : points)
+            seen.push_back(Colour::Hex(pixels.at(static_cast<std::size_t>(at.y * 540 + at.x)) & 0xFFFFFF));
+        return seen;
+    };
     const struct {
         const char* change;
         std::function<void()> make;
-        Colour low;
-        Colour high;
     } cases[] = {
-        {"none", [] {}, underOver(FIRST), beneathHigh},
-        {"its colour", [&] { sheet.colour = SECOND.WithAlpha(0.5f); }, underOver(SECOND), beneathHigh},
-        {"its place", [&] { sheet.placement = Placement::Top(200); }, Lerp(beneathLow, OVER, 0.5f),
-         Lerp(beneathHigh, SECOND, 0.5f)},
+        {"none", [] {}},
+        {"a colour", [&] { sheet.colour = Colour::Hex(0x3070F0).WithAlpha(0.5f); }},
+        {"a place", [&] { sheet.placement = Placement::Top(201); }},
+        {"a picture", [&] { emblem.sprite = Sprite::Named("ui/loading_emblem"); }},
     };
-    for (const auto& [change, make, seenLow, seenHigh] : cases) {
+    for (const auto& [change, make] : cases) {
         make();
+        application.SetDrawsPlainly(true);
+        const std::vector<Colour> afresh = colours();
+        application.SetDrawsPlainly(false);
         for (int frame = 0; frame < 3; ++frame) {
-            EXPECT_TRUE(IsNear(AtOnce(low), seenLow)) << "after a change of " << change << ", frame " << frame;
-            EXPECT_TRUE(IsNear(AtOnce(high), seenHigh)) << "after a change of " << change << ", frame " << frame;
+            const std::vector<Colour> seen = colours();
+            EXPECT_EQ(application.KeptWidgets(), frame > 0) << "after " << change << ", frame " << frame;
+            for (std::size_t point = 0; point < points.size(); ++point)
+                EXPECT_TRUE(IsNear(seen[point], afresh[point])) << "after " << change << ", frame " << frame << ", at "
+                                                                << points[point].x << ", " << points[point].y;
         }
     }
 }

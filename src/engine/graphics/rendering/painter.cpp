@@ -15,6 +15,18 @@ using SpriteLibrary::ToRect;
 
 namespace {
 
+/// Holds a flag up for as long as it lasts.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag(flag) { flag = true; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+    ~Raised() { flag = false; }
+
+private:
+    bool& flag;
+};
+
 // Sprites are kept under their picture's address, which these can never be.
 constexpr std::uint64_t POOL_KEY = 2;
 constexpr std::uint64_t RIDGE_KEY = 3;
@@ -30,9 +42,10 @@ constexpr std::size_t CORNERS_TO_A_RUN = 1800;
 constexpr std::size_t CORNERS_TO_A_PART = 5100;
 /// Rows of cells down the screen, in which is marked where an overlay draws.
 constexpr float OVERLAY_ROWS = 60;
-/// In pixels. A picture is drawn upside down, so that a shape whose edge runs through the middles of pixels takes the
-/// pixels on its other side: shifted down by a hair, it takes those it takes on the screen.
-constexpr float PICTURE_SHIFT = 1 / 256.0f;
+/// In pixels: a step of the grid that the driver puts corners on. A picture is drawn upside down, and so an edge that
+/// runs through the middles of pixels takes the pixels on its other side; shifted down by a step, every edge of the
+/// overlay takes in its picture the pixels that it takes on the screen.
+constexpr float OVERLAY_SHIFT = 1 / 256.0f;
 /// In pixels. A smaller opaque sprite is not worth a batch of its own.
 constexpr float LARGE_SPRITE = 100;
 /// In pixels: what the boxes of a cutout, which lie on whole pixels but where the screen's edge cuts them, may leave of
@@ -388,6 +401,7 @@ void Painter::DrawKeptScreen(std::uint64_t edition, Colour background, const std
 
 void Painter::DrawKeptOverlay(const std::function<void()>& paint)
 {
+    laidKeptOverlay = false;
     // The clip would not hold within the picture.
     if (clip)
         return paint();
@@ -396,29 +410,31 @@ void Painter::DrawKeptOverlay(const std::function<void()>& paint)
     isOverlayCellDrawn.assign(overlayCells.Count(), false);
     // A region of the atlas holds another picture once it has started afresh.
     overlayLook = Fingerprint().Add(atlas.Generation()).Add(screen.max.x).Add(screen.max.y);
-    doesOverlayMultiply = false;
-    isLooking = true;
-    paint();
-    isLooking = false;
+    isOverlayLayable = true;
+    {
+        const Raised looking(isLooking);
+        paint();
+    }
     clip.reset();
     const std::uint64_t look = overlayLook.Value();
     const bool isSteady = std::exchange(lastOverlayLook, look) == look;
-    if (doesOverlayMultiply || (overlayEdition != look && !isSteady))
+    laidKeptOverlay = isOverlayLayable && (overlayEdition == look || isSteady);
+    if (!laidKeptOverlay)
         return paint();
     if (std::exchange(overlayEdition, look) != look) {
         overlay.isSmooth = glm::round(screen.max) != screen.max;
-        shift = {0, PICTURE_SHIFT};
+        const Raised shifted(isOverlayShifted);
         PaintTarget(overlay, glm::round(screen.max), std::nullopt, paint);
-        shift = {};
     }
     const std::vector<Rect> drawn = overlayCells.Boxes(isOverlayCellDrawn, true);
     if (!drawn.empty())
         LayWithin(overlay, screen, drawn, Blend::Over);
 }
 
-void Painter::LookAt(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend)
+void Painter::AddToLook(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend)
 {
-    doesOverlayMultiply = doesOverlayMultiply || blend == Blend::Multiply;
+    // Adding saturates, and multiplying depends on what lies beneath: neither is the same laid from a picture.
+    isOverlayLayable = isOverlayLayable && !additive && blend != Blend::Multiply;
     const auto pair = [](float first, float second) {
         return std::uint64_t{std::bit_cast<std::uint32_t>(first)} << 32 | std::bit_cast<std::uint32_t>(second);
     };
@@ -568,7 +584,7 @@ void Painter::AddQuad(SDL_Texture* texture, const std::array<Corner, 4>& corners
 void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend)
 {
     if (isLooking)
-        return LookAt(texture, corners, additive, blend);
+        return AddToLook(texture, corners, additive, blend);
     if (texture != batchTexture || blend != batchBlend)
         Flush();
     else if (vertices.size() >= CORNERS_TO_A_RUN)
@@ -577,7 +593,8 @@ void Painter::AddFan(SDL_Texture* texture, std::span<const Corner> corners, bool
     batchBlend = blend;
     // Left unset, for only the corners given are written and read, and this is done for every shape.
     std::array<SDL_Vertex, MOST_CORNERS> fan; // NOLINT(cppcoreguidelines-pro-type-member-init)
-    Rect around = Rect::Around(corners[0].position * targetScale, {});
+    const Vec2 shift(0, isOverlayShifted ? OVERLAY_SHIFT : 0);
+    Rect around = Rect::Around(corners[0].position * targetScale + shift, {});
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const bool isLikeFirst = i > 0 && corners[i].colour == corners[0].colour;
         const Vec2 at = corners[i].position * targetScale + shift;

@@ -117,9 +117,13 @@ public:
 
     /// Draws what `paint` draws on the screen, from a picture of it while it draws the same: `paint` is first called
     /// only to look at what it would draw, and the picture is made on the second frame in a row on which that looks
-    /// the same. It is laid only where `paint` draws. Under a clip, or if it multiplies what lies beneath, it is drawn
-    /// afresh. One such picture is kept.
+    /// the same, and laid whenever it looks as the picture does, only where `paint` draws. `paint` must draw the same
+    /// each time it is called, and only pictures of the atlas and plain colours, covering what lies beneath or blending
+    /// with it. Under a clip, or if it adds to or multiplies what lies beneath, it is drawn afresh. One such picture is
+    /// kept.
     void DrawKeptOverlay(const std::function<void()>& paint);
+    /// Whether the last overlay was laid from its picture.
+    bool LaidKeptOverlay() const { return laidKeptOverlay; }
 
     /// A colour as the driver is handed it, in four bytes, where it covers what lies beneath.
     static std::uint32_t Bytes(Colour colour);
@@ -150,7 +154,7 @@ private:
     void PaintTarget(Target& target, glm::ivec2 size, std::optional<Colour> background,
                      const std::function<void()>& paint);
     /// While an overlay is only looked at: adds what a shape would draw to its look, and marks the cells it lies on.
-    void LookAt(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend);
+    void AddToLook(SDL_Texture* texture, std::span<const Corner> corners, bool additive, Blend blend);
     /// Lays a kept picture or the light map over `box`, in screen pixels, only within the boxes of `within`.
     void LayWithin(const Target& target, const Rect& box, const std::vector<Rect>& within,
                    Blend blend = Blend::Replace);
@@ -191,14 +195,17 @@ private:
     std::optional<std::uint64_t> keptUnderEdition;
     Target overlay;
     std::optional<std::uint64_t> overlayEdition;
-    /// How the overlay looked the frame before.
+    /// How the overlay looked when it was last drawn.
     std::optional<std::uint64_t> lastOverlayLook;
-    /// While the overlay is only looked at, nothing reaches the renderer.
+    /// While the overlay is only looked at, no shape reaches the renderer.
     bool isLooking = false;
-    /// As it is looked at.
+    /// What the overlay draws, as it is looked at.
     Fingerprint overlayLook;
-    /// It multiplies what lies beneath, which a picture of it laid over that cannot do.
-    bool doesOverlayMultiply = false;
+    /// Nothing of the overlay adds to or multiplies what lies beneath, which a picture of it cannot do.
+    bool isOverlayLayable = true;
+    bool laidKeptOverlay = false;
+    /// The overlay's picture is being made.
+    bool isOverlayShifted = false;
     ScreenCells overlayCells;
     std::vector<bool> isOverlayCellDrawn;
     Target panorama;
@@ -215,8 +222,6 @@ private:
     void (*flushDriver)() = nullptr;
     /// From screen pixels to those of what is being drawn on.
     Vec2 targetScale{1, 1};
-    /// In the pixels of what is being drawn on, added to every corner.
-    Vec2 shift{};
     std::optional<Rect> clip;
     std::vector<SDL_Vertex> vertices;
     /// In the renderer's queue since it was last handed to the driver.
