@@ -209,8 +209,8 @@ void Application::Paint()
         worldRenderer->Draw(painter, *camera);
         painter.SetClip(std::nullopt);
     }
-    // The widgets seldom change from one frame to the next: from a picture they cost one copy where they lie. Drawn
-    // plainly, as the picture to hold the rest to, they are drawn afresh.
+    // The widgets seldom change from one frame to the next: from a picture they cost one copy where they lie. When the
+    // frame is drawn plainly, as the one that kept pictures are held to, they too are drawn afresh.
     if (canvas && worldRenderer->keepsScenery)
         painter.DrawKeptOverlay([&] { canvas->Paint(painter); });
     else if (canvas)

@@ -118,9 +118,8 @@ public:
     /// Draws what `paint` draws on the screen, from a picture of it while it draws the same: `paint` is first called
     /// only to look at what it would draw, and the picture is made on the second frame in a row on which that looks
     /// the same, and laid whenever it looks as the picture does, only where `paint` draws. `paint` must draw the same
-    /// each time it is called, and only pictures of the atlas and plain colours, covering what lies beneath or blending
-    /// with it. Under a clip, or if it adds to or multiplies what lies beneath, it is drawn afresh. One such picture is
-    /// kept.
+    /// each time it is called, and only pictures of the atlas and plain colours. If a clip is set when this is called,
+    /// or any of it adds to or multiplies what lies beneath, it is drawn afresh. One such picture is kept.
     void DrawKeptOverlay(const std::function<void()>& paint);
     /// Whether the last overlay was laid from its picture.
     bool LaidKeptOverlay() const { return laidKeptOverlay; }
@@ -195,7 +194,7 @@ private:
     std::optional<std::uint64_t> keptUnderEdition;
     Target overlay;
     std::optional<std::uint64_t> overlayEdition;
-    /// How the overlay looked when it was last drawn.
+    /// How the overlay looked when it was last looked at.
     std::optional<std::uint64_t> lastOverlayLook;
     /// While the overlay is only looked at, no shape reaches the renderer.
     bool isLooking = false;
