@@ -19,6 +19,11 @@ public:
         return *this;
     }
     Fingerprint& Add(float number) { return Add(std::uint64_t{std::bit_cast<std::uint32_t>(number)}); }
+    /// Two numbers in one word, for half the work.
+    Fingerprint& Add(float first, float second)
+    {
+        return Add(std::uint64_t{std::bit_cast<std::uint32_t>(first)} << 32 | std::bit_cast<std::uint32_t>(second));
+    }
     Fingerprint& Add(const void* address) { return Add(std::uint64_t{reinterpret_cast<std::uintptr_t>(address)}); }
 
     std::uint64_t Value() const { return value; }

@@ -435,16 +435,13 @@ void Painter::AddToLook(SDL_Texture* texture, std::span<const Corner> corners, b
 {
     // Adding saturates, and multiplying depends on what lies beneath: neither is the same laid from a picture.
     isOverlayLayable = isOverlayLayable && !additive && blend != Blend::Multiply;
-    const auto pair = [](float first, float second) {
-        return std::uint64_t{std::bit_cast<std::uint32_t>(first)} << 32 | std::bit_cast<std::uint32_t>(second);
-    };
     overlayLook.Add(texture).Add(std::uint64_t{additive} << 8 | static_cast<std::uint64_t>(blend));
     Rect around = Rect::Around(corners[0].position, {});
     for (const Corner& corner : corners) {
-        overlayLook.Add(pair(corner.position.x, corner.position.y))
-            .Add(pair(corner.uv.x, corner.uv.y))
-            .Add(pair(corner.colour.r, corner.colour.g))
-            .Add(pair(corner.colour.b, corner.colour.a));
+        overlayLook.Add(corner.position.x, corner.position.y)
+            .Add(corner.uv.x, corner.uv.y)
+            .Add(corner.colour.r, corner.colour.g)
+            .Add(corner.colour.b, corner.colour.a);
         around = around.Including(Rect::Around(corner.position, {}));
     }
     if (clip)

@@ -353,13 +353,10 @@ WorldRenderer::Looks WorldRenderer::SceneryLooks(const Camera& camera, const std
 {
     // Two numbers to a word. Each item's own fingerprint is made from nothing and only then added to the rest, so
     // that the processor can work on the next item's before this one's is done.
-    const auto pair = [](float first, float second) {
-        return std::uint64_t{std::bit_cast<std::uint32_t>(first)} << 32 | std::bit_cast<std::uint32_t>(second);
-    };
     Fingerprint whole;
     const Vec2 screen = Screen::Size();
-    whole.Add(pair(screen.x, screen.y)).Add(pair(camera.glow, camera.background.r));
-    whole.Add(pair(camera.background.g, camera.background.b));
+    whole.Add(screen.x, screen.y).Add(camera.glow, camera.background.r);
+    whole.Add(camera.background.g, camera.background.b);
     Fingerprint under = whole;
     InTurn(items, &Item::drawable, [&](const Item& item) {
         if (!item.isScenery)
@@ -371,11 +368,11 @@ WorldRenderer::Looks WorldRenderer::SceneryLooks(const Camera& camera, const std
                 .Add(item.drawable->serial)
                 .Add(item.drawable->Appearance())
                 .Add(std::uint64_t{item.glow == Glow::InTurn} << 1 | std::uint64_t{item.drawable->additive})
-                .Add(pair(to.origin.x, to.origin.y))
-                .Add(pair(to.xAxis.x, to.xAxis.y))
-                .Add(pair(to.yAxis.x, to.yAxis.y))
-                .Add(pair(colour.r, colour.g))
-                .Add(pair(colour.b, colour.a))
+                .Add(to.origin.x, to.origin.y)
+                .Add(to.xAxis.x, to.xAxis.y)
+                .Add(to.yAxis.x, to.yAxis.y)
+                .Add(colour.r, colour.g)
+                .Add(colour.b, colour.a)
                 .Value();
         whole.Add(own);
         if (!layer || item.layer < *layer)
