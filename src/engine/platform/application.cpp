@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <map>
+#include <optional>
 #include <thread>
 
 namespace corvane::engine {
@@ -118,9 +119,16 @@ void Application::Run()
             return;
         }
         const bool wasAsleep = !stage.HasFocus();
-        if (wasAsleep)
-            SDL_WaitEventTimeout(nullptr, ASLEEP_MILLISECONDS);
-        const bool anythingHappened = HandleEvents();
+        bool anythingHappened = false;
+        {
+            // SDL changes the renderer as it hears of the window's changes, which the driver's work must not meet.
+            std::optional<Driver::Pause> paused;
+            if (window)
+                paused.emplace(window->GetDriver());
+            if (wasAsleep)
+                SDL_WaitEventTimeout(nullptr, ASLEEP_MILLISECONDS);
+            anythingHappened = HandleEvents();
+        }
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<float> step = now - std::exchange(lastFrame, now);
         FitScreen();

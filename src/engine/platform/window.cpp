@@ -113,7 +113,8 @@ Window::Window(const std::string& title, glm::ivec2 size, bool offScreen)
       window(Open(title, size, offScreen), &SDL_DestroyWindow),
       renderer(Checked(SDL_CreateRenderer(window.get(), -1, offScreen ? 0 : SDL_RENDERER_PRESENTVSYNC), "the renderer"),
                &SDL_DestroyRenderer),
-      painter(renderer.get(), Size().y > 1.5f * Screen::DEFAULT_SIZE.y ? 4096 : 2048)
+      driver(window.get(), renderer.get()),
+      painter(driver, Size().y > 1.5f * Screen::DEFAULT_SIZE.y ? 4096 : 2048)
 {
     if (!offScreen)
         SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
@@ -121,6 +122,8 @@ Window::Window(const std::string& title, glm::ivec2 size, bool offScreen)
 
 void Window::Show()
 {
+    // The renderer hears that the window is shown.
+    const Driver::Pause paused(driver);
     SDL_ShowWindow(window.get());
 }
 
@@ -140,8 +143,9 @@ void Window::SetIcon(Sprite icon)
 
 Vec2 Window::Size() const
 {
+    // What the renderer draws on, asked of the window, for the renderer is at work on a thread of its own.
     glm::ivec2 size{};
-    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    SDL_GetWindowSizeInPixels(window.get(), &size.x, &size.y);
     return glm::max(size, 1);
 }
 
@@ -154,12 +158,16 @@ float Window::Density() const
 
 void Window::Present()
 {
-    if (offScreen) {
-        Pixel pixel = 0;
-        const SDL_Rect corner{0, 0, 1, 1};
-        SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof(pixel));
-    }
-    SDL_RenderPresent(renderer.get());
+    // The frame before is waited for, so that this one is finished while the next is worked out.
+    const std::uint64_t shown = driver.Post([offScreen = offScreen](SDL_Renderer* on) {
+        if (offScreen) {
+            Pixel pixel = 0;
+            const SDL_Rect corner{0, 0, 1, 1};
+            SDL_RenderReadPixels(on, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof(pixel));
+        }
+        SDL_RenderPresent(on);
+    });
+    driver.WaitFor(std::exchange(lastShown, shown));
 }
 
 void Window::SavePng(const std::filesystem::path& file)
@@ -167,20 +175,26 @@ void Window::SavePng(const std::filesystem::path& file)
     const glm::ivec2 size = Size();
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),
                           &SDL_FreeSurface);
-    SDL_RenderSetViewport(renderer.get(), nullptr);
-    if (!picture ||
-        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
-        IMG_SavePNG(picture.get(), file.c_str()) != 0)
-        throw FileError(fmt::format("{}: cannot be written: {}", file.string(), SDL_GetError()));
+    const std::string error = driver.Call([&](SDL_Renderer* on) {
+        SDL_RenderSetViewport(on, nullptr);
+        if (!picture || SDL_RenderReadPixels(on, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0)
+            return std::string(SDL_GetError());
+        return std::string();
+    });
+    if (!error.empty() || IMG_SavePNG(picture.get(), file.c_str()) != 0)
+        throw FileError(
+            fmt::format("{}: cannot be written: {}", file.string(), error.empty() ? SDL_GetError() : error));
 }
 
 std::vector<Pixel> Window::ReadPixels()
 {
     const glm::ivec2 size = Size();
     std::vector<Pixel> pixels(static_cast<std::size_t>(size.x * size.y));
-    SDL_RenderSetViewport(renderer.get(), nullptr);
-    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.x * 4) != 0)
-        throw std::runtime_error(fmt::format("the picture cannot be read: {}", SDL_GetError()));
+    driver.Call([&](SDL_Renderer* on) {
+        SDL_RenderSetViewport(on, nullptr);
+        if (SDL_RenderReadPixels(on, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), size.x * 4) != 0)
+            throw std::runtime_error(fmt::format("the picture cannot be read: {}", SDL_GetError()));
+    });
     return pixels;
 }
 

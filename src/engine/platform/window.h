@@ -23,7 +23,9 @@ public:
     /// Pixels to the points that the mouse is reported in: more than 1 on a dense screen.
     float Density() const;
     Painter& GetPainter() { return painter; }
-    /// Shows what was drawn. Off screen it waits for the result instead.
+    Driver& GetDriver() { return driver; }
+    /// Shows what was drawn, once it is drawn, and returns once the frame before is shown. Off screen it waits for the
+    /// result instead.
     void Present();
     /// What was drawn and not yet presented. Throws FileError.
     void SavePng(const std::filesystem::path& file);
@@ -40,6 +42,9 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+    Driver driver;
+    /// The job that presents the frame before.
+    std::uint64_t lastShown = 0;
     Painter painter;
 };
 

@@ -82,15 +82,11 @@ std::optional<std::array<Vec2, 8>> OutlineOf(const Raster& raster)
 } // namespace
 
 struct Atlas::Page {
-    Page(SDL_Renderer* renderer, int width, int height)
-        : texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
-                  &SDL_DestroyTexture),
+    Page(Driver& driver, int width, int height)
+        : texture(driver.MakeTexture(SDL_TEXTUREACCESS_STATIC, width, height, true)),
           size(width, height),
           skyline(width)
     {
-        if (!texture)
-            throw std::runtime_error(std::string("a texture cannot be made: ") + SDL_GetError());
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         stbrp_init_target(&packer, width, height, skyline.data(), width);
     }
 
@@ -108,7 +104,7 @@ struct Atlas::Page {
     stbrp_context packer{};
 };
 
-Atlas::Atlas(SDL_Renderer* renderer, int pageSize) : renderer(renderer), pageSize(pageSize) {}
+Atlas::Atlas(Driver& driver, int pageSize) : driver(driver), pageSize(pageSize) {}
 
 Atlas::~Atlas() = default;
 
@@ -137,12 +133,13 @@ Atlas::Slot Atlas::Insert(const Raster& raster)
         ++page;
     if (!room) {
         page = pages.insert(
-            page, std::make_unique<Page>(renderer, needsOwnPage ? width : pageSize, needsOwnPage ? height : pageSize));
+            page, std::make_unique<Page>(driver, needsOwnPage ? width : pageSize, needsOwnPage ? height : pageSize));
         room = (*page)->Reserve(width, height);
     }
 
-    SDL_UpdateTexture((*page)->texture.get(), &room.value(), Extruded(raster).data(),
-                      width * static_cast<int>(sizeof(Pixel)));
+    driver.Post([texture = (*page)->texture.get(), room = *room, pixels = Extruded(raster)](SDL_Renderer*) {
+        SDL_UpdateTexture(texture, &room, pixels.data(), room.w * static_cast<int>(sizeof(Pixel)));
+    });
     const Vec2 corner(room->x + 1, room->y + 1);
     const Rect uv{corner / (*page)->size, (corner + Vec2(raster.width, raster.height)) / (*page)->size};
     pixelsHeld += raster.pixels.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/atlas/sprite_entry.h"
+#include "engine/graphics/driver/driver.h"
 #include "engine/math/rect.h"
 
 #include <array>
@@ -10,12 +11,9 @@
 #include <unordered_map>
 #include <utility>
 
-struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace corvane::engine {
-
-using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
 /// Pixels on their way into the atlas, and where they lie around their owner's origin.
 struct Raster {
@@ -39,7 +37,7 @@ struct Region {
 /// handful of batches and memory holds only the scales that are in use.
 class Atlas {
 public:
-    Atlas(SDL_Renderer* renderer, int pageSize);
+    Atlas(Driver& driver, int pageSize);
     ~Atlas();
 
     /// Starts afresh if most of what the pages hold has gone out of use. Regions last until the next call.
@@ -71,7 +69,7 @@ private:
 
     Slot Insert(const Raster& raster);
 
-    SDL_Renderer* renderer;
+    Driver& driver;
     int pageSize;
     std::vector<std::unique_ptr<Page>> pages;
     std::unordered_map<std::uint64_t, Slot> slots;

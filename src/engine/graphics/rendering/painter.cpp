@@ -109,11 +109,15 @@ bool IsSquare(std::span<const SDL_Vertex> shape)
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer, int atlasPageSize) : renderer(renderer), atlas(renderer, atlasPageSize)
+Painter::Painter(Driver& driver, int atlasPageSize) : driver(driver), atlas(driver, atlasPageSize)
 {
-    if (SDL_SetRenderDrawBlendMode(renderer, PREMULTIPLIED) != 0)
+    const bool canBlend = driver.Call([](SDL_Renderer* renderer) {
+        const bool can = SDL_SetRenderDrawBlendMode(renderer, PREMULTIPLIED) == 0;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        return can;
+    });
+    if (!canBlend)
         throw std::runtime_error("the graphics driver cannot draw the game: OpenGL is needed");
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how a driver's entry points are reached.
     flushDriver = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     // Laid on whole pixels, the panorama need not be sampled between them.
@@ -122,8 +126,6 @@ Painter::Painter(SDL_Renderer* renderer, int atlasPageSize) : renderer(renderer)
 }
 
 Painter::~Painter() = default;
-
-Painter::Target::Target() : texture(nullptr, &SDL_DestroyTexture) {}
 
 void Painter::BeginFrame(const Rect& newViewport, Colour background)
 {
@@ -155,9 +157,11 @@ void Painter::ClearScreen(const std::optional<Rect>& covered)
     if (!pendingClear)
         return;
     const SDL_Color colour = Premultiplied(*std::exchange(pendingClear, std::nullopt), false);
-    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, SDL_ALPHA_OPAQUE);
     if (!covered) {
-        SDL_RenderClear(renderer);
+        driver.Post([colour](SDL_Renderer* renderer) {
+            SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, SDL_ALPHA_OPAQUE);
+            SDL_RenderClear(renderer);
+        });
         return;
     }
     // Only around what is covered, which the clip may not reach.
@@ -169,10 +173,13 @@ void Painter::ClearScreen(const std::optional<Rect>& covered)
         {0, hole.y, hole.x, hole.h},
         {hole.x + hole.w, hole.y, whole.w - hole.x - hole.w, hole.h},
     }};
-    SDL_RenderSetClipRect(renderer, nullptr);
-    for (const SDL_Rect& part : around)
-        if (part.w > 0 && part.h > 0)
-            SDL_RenderFillRect(renderer, &part);
+    driver.Post([colour, around](SDL_Renderer* renderer) {
+        SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        for (const SDL_Rect& part : around)
+            if (part.w > 0 && part.h > 0)
+                SDL_RenderFillRect(renderer, &part);
+    });
     SetClip(clip);
 }
 
@@ -200,17 +207,18 @@ void Painter::SubmitIfLong()
 
 void Painter::HandOver()
 {
-    SDL_RenderFlush(renderer);
+    driver.Post([flush = flushDriver](SDL_Renderer* renderer) {
+        SDL_RenderFlush(renderer);
+        if (flush)
+            flush();
+    });
     cornersQueued = 0;
     cornersUnsubmitted = 0;
-    if (flushDriver)
-        flushDriver();
 }
 
 void Painter::ApplyViewport()
 {
-    const SDL_Rect pixels = ToPixels(viewport);
-    SDL_RenderSetViewport(renderer, &pixels);
+    driver.Post([pixels = ToPixels(viewport)](SDL_Renderer* renderer) { SDL_RenderSetViewport(renderer, &pixels); });
     targetScale = {1, 1};
 }
 
@@ -230,22 +238,26 @@ void Painter::Queue()
     const SDL_BlendMode mode = modes[static_cast<std::size_t>(batchBlend)];
     // Triangles without a texture take the renderer's own way of blending, which is left covering.
     const bool isRendererBlending = !batchTexture && batchBlend != Blend::Replace;
-    if (batchTexture)
-        SDL_SetTextureBlendMode(batchTexture, mode);
-    if (isRendererBlending)
-        SDL_SetRenderDrawBlendMode(renderer, mode);
-    SDL_RenderGeometry(renderer, batchTexture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-    if (isRendererBlending)
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     cornersQueued += vertices.size();
     if (targets.empty())
         cornersUnsubmitted += vertices.size();
-    vertices.clear();
-    isBatchQueued = true;
-    if (cornersQueued >= CORNERS_TO_A_RUN) {
-        SDL_RenderFlush(renderer);
+    const bool isRunLong = cornersQueued >= CORNERS_TO_A_RUN;
+    if (isRunLong)
         cornersQueued = 0;
-    }
+    driver.Post([&driver = driver, texture = batchTexture, mode, isRendererBlending, isRunLong,
+                 corners = std::exchange(vertices, driver.SpareCorners())](SDL_Renderer* renderer) mutable {
+        if (texture)
+            SDL_SetTextureBlendMode(texture, mode);
+        if (isRendererBlending)
+            SDL_SetRenderDrawBlendMode(renderer, mode);
+        SDL_RenderGeometry(renderer, texture, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
+        if (isRendererBlending)
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        if (isRunLong)
+            SDL_RenderFlush(renderer);
+        driver.GiveBack(std::move(corners));
+    });
+    isBatchQueued = true;
 }
 
 void Painter::DrawSprite(Sprite sprite, const Transform& transform, Paint paint)
@@ -350,8 +362,9 @@ void Painter::SetClip(const std::optional<Rect>& box)
     }
     Flush();
     clip = box;
-    const SDL_Rect pixels = ToPixels(box.value_or(Rect{}));
-    SDL_RenderSetClipRect(renderer, box ? &pixels : nullptr);
+    driver.Post([pixels = ToPixels(box.value_or(Rect{})), isClipped = box.has_value()](SDL_Renderer* renderer) {
+        SDL_RenderSetClipRect(renderer, isClipped ? &pixels : nullptr);
+    });
 }
 
 void Painter::BeginLightMap(float share)
@@ -512,8 +525,10 @@ void Painter::PaintTarget(Target& target, glm::ivec2 size, std::optional<Colour>
         clear = Premultiplied(*background, false);
         clear.a = SDL_ALPHA_OPAQUE;
     }
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer);
+    driver.Post([clear](SDL_Renderer* renderer) {
+        SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer);
+    });
     paint();
     EndTarget();
 }
@@ -524,11 +539,10 @@ void Painter::BeginTarget(Target& target, glm::ivec2 size)
     // The way it is sampled is set only as it is made: setting it later would bind it behind the renderer's back.
     if (std::exchange(target.size, size) != size ||
         std::exchange(target.wasMadeSmooth, target.isSmooth) != target.isSmooth) {
-        target.texture.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        SDL_SetTextureScaleMode(target.texture.get(), target.isSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        target.texture.reset();
+        target.texture = driver.MakeTexture(SDL_TEXTUREACCESS_TARGET, size.x, size.y, target.isSmooth);
     }
-    SDL_SetRenderTarget(renderer, target.texture.get());
+    driver.Post([texture = target.texture.get()](SDL_Renderer* renderer) { SDL_SetRenderTarget(renderer, texture); });
     targets.push_back(&target);
 }
 
@@ -538,11 +552,13 @@ void Painter::EndTarget()
     targets.pop_back();
     if (!targets.empty()) {
         // Only a picture at the screen's own scale holds another.
-        SDL_SetRenderTarget(renderer, targets.back()->texture.get());
+        driver.Post([texture = targets.back()->texture.get()](SDL_Renderer* renderer) {
+            SDL_SetRenderTarget(renderer, texture);
+        });
         targetScale = {1, 1};
         return;
     }
-    SDL_SetRenderTarget(renderer, nullptr);
+    driver.Post([](SDL_Renderer* renderer) { SDL_SetRenderTarget(renderer, nullptr); });
     ApplyViewport();
 }
 

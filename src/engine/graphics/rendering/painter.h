@@ -43,7 +43,7 @@ public:
         const std::vector<Rect>* elsewhere;
     };
 
-    Painter(SDL_Renderer* renderer, int atlasPageSize);
+    Painter(Driver& driver, int atlasPageSize);
     ~Painter();
 
     /// `viewport` is the screen's place in the window; around it are the side bars.
@@ -140,8 +140,6 @@ private:
 
     /// A texture to draw on.
     struct Target {
-        Target();
-
         Texture texture;
         glm::ivec2 size{};
         /// Sampled between its pixels; else each is copied as it stands.
@@ -176,12 +174,13 @@ private:
     /// The same, more quickly, for a quad square to the target whose picture is laid evenly across it.
     void AddCutSquare(std::span<const SDL_Vertex> quad, const Rect& box);
     void ApplyViewport();
-    /// Puts the batch so far in the renderer's queue, which is handed to the driver once it is long.
+    /// Puts the batch so far in the renderer's queue, which is handed to the driver once it is long. The driver's
+    /// thread does that while this one goes on.
     void Queue();
     /// Hands the renderer's queue to the driver, and what is drawn to its threads.
     void HandOver();
 
-    SDL_Renderer* renderer;
+    Driver& driver;
     Atlas atlas;
     Target lightMap;
     Target keptPicture;

@@ -1,0 +1,62 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace corvane::test {
+namespace {
+
+using namespace engine;
+
+struct DriverThread : testing::Test {
+    Window window{"", {64, 64}, true};
+    Driver& driver = window.GetDriver();
+};
+
+TEST_F(DriverThread, DoesWhatItIsGivenInOrderAndACallReturnsWhatItsJobReturnsOrThrows)
+{
+    std::vector<int> done;
+    for (int job = 0; job < 100; ++job)
+        driver.Post([&done, job](SDL_Renderer*) { done.push_back(job); });
+    EXPECT_EQ(driver.Call([&](SDL_Renderer*) { return done.size(); }), 100u) << "a call comes after all before it";
+    for (int job = 0; job < 100; ++job)
+        ASSERT_EQ(done[static_cast<std::size_t>(job)], job);
+
+    EXPECT_THROW(driver.Call([](SDL_Renderer*) -> int { throw std::runtime_error("no"); }), std::runtime_error);
+    const std::uint64_t last = driver.Post([&](SDL_Renderer*) { done.push_back(-1); });
+    driver.WaitFor(last);
+    EXPECT_EQ(done.back(), -1) << "it goes on after a job has thrown";
+}
+
+TEST_F(DriverThread, PausesOnlyWhereNothingIsDrawnOnAPictureAndDoesNothingWhilePaused)
+{
+    const Texture picture = driver.MakeTexture(SDL_TEXTUREACCESS_TARGET, 8, 8, true);
+    SDL_Renderer* renderer = driver.Call([&](SDL_Renderer* on) {
+        SDL_SetRenderTarget(on, picture.get());
+        return on;
+    });
+    bool isBackOnScreen = false;
+    driver.Post([](SDL_Renderer*) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    driver.Post([&](SDL_Renderer* on) {
+        SDL_SetRenderTarget(on, nullptr);
+        isBackOnScreen = true;
+    });
+    bool hasRunSince = false;
+    {
+        const Driver::Pause paused(driver);
+        EXPECT_TRUE(isBackOnScreen);
+        EXPECT_EQ(SDL_GetRenderTarget(renderer), nullptr);
+        driver.Post([&](SDL_Renderer*) { hasRunSince = true; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(hasRunSince) << "nothing is done while paused";
+    }
+    driver.Call([](SDL_Renderer*) {});
+    EXPECT_TRUE(hasRunSince);
+}
+
+} // namespace
+} // namespace corvane::test
