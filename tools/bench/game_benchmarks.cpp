@@ -79,18 +79,17 @@ void DrawLateNight(benchmark::State& state, Sight sight)
     application.Draw();
     int frame = 0;
     int keptFrames = 0;
-    double work = 0;
+    // The rules are timed with the drawing, for the driver's thread finishes a frame while the rules of the next run,
+    // as it does in the game; they take a hundredth of a frame.
+    const double workBefore = WorkSeconds();
     for (auto _ : state) {
-        state.PauseTiming();
         if (sight.isPanning)
             movement.SetCamPosition(Sweep(++frame, PAN_FRAMES));
         night.driver.Step();
-        state.ResumeTiming();
-        const double workBefore = WorkSeconds();
         application.Draw();
-        work += WorkSeconds() - workBefore;
         keptFrames += application.KeptScenery() ? 1 : 0;
     }
+    const double work = WorkSeconds() - workBefore;
     state.counters["batches"] = application.BatchCount();
     state.counters["kept"] = static_cast<double>(keptFrames) / static_cast<double>(state.iterations());
     state.counters["work_ms"] = work * 1000 / static_cast<double>(state.iterations());

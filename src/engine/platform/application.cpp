@@ -121,6 +121,9 @@ void Application::Run()
         const bool wasAsleep = !stage.HasFocus();
         bool anythingHappened = false;
         {
+            // The last frame is shown before the game sleeps on.
+            if (wasAsleep && window)
+                window->Finish();
             // SDL changes the renderer as it hears of the window's changes, which the driver's work must not meet.
             std::optional<Driver::Pause> paused;
             if (window)

@@ -47,7 +47,7 @@ public:
     void Close() { isClosing = true; }
     /// One frame without drawing: input, the canvas's pointers, then the stage. Nothing while out of focus.
     void Step(float realStep);
-    /// Draws the world and the canvas, and waits for the result.
+    /// Draws the world and the canvas, and shows them once they are drawn; returns once the frame before is shown.
     void Draw();
     /// How many batches the last picture took.
     int BatchCount() const;

@@ -116,8 +116,11 @@ Window::Window(const std::string& title, glm::ivec2 size, bool offScreen)
       driver(window.get(), renderer.get()),
       painter(driver, Size().y > 1.5f * Screen::DEFAULT_SIZE.y ? 4096 : 2048)
 {
-    if (!offScreen)
-        SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
+    if (offScreen)
+        return;
+    // A window smaller than that is made larger at once, which the renderer hears of.
+    const Driver::Pause paused(driver);
+    SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIZE.x, SMALLEST_SIZE.y);
 }
 
 void Window::Show()
@@ -170,20 +173,32 @@ void Window::Present()
     driver.WaitFor(std::exchange(lastShown, shown));
 }
 
+void Window::Finish()
+{
+    driver.WaitFor(lastShown);
+}
+
 void Window::SavePng(const std::filesystem::path& file)
 {
     const glm::ivec2 size = Size();
     const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24),
                           &SDL_FreeSurface);
+    const auto fail = [&](std::string_view why) {
+        return FileError(fmt::format("{}: cannot be written: {}", file.string(), why));
+    };
+    if (!picture)
+        throw fail(SDL_GetError());
+    // SDL tells what went wrong on the thread that it went wrong on.
     const std::string error = driver.Call([&](SDL_Renderer* on) {
         SDL_RenderSetViewport(on, nullptr);
-        if (!picture || SDL_RenderReadPixels(on, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0)
-            return std::string(SDL_GetError());
-        return std::string();
+        const bool isRead =
+            SDL_RenderReadPixels(on, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0;
+        return isRead ? std::string() : std::string(SDL_GetError());
     });
-    if (!error.empty() || IMG_SavePNG(picture.get(), file.c_str()) != 0)
-        throw FileError(
-            fmt::format("{}: cannot be written: {}", file.string(), error.empty() ? SDL_GetError() : error));
+    if (!error.empty())
+        throw fail(error);
+    if (IMG_SavePNG(picture.get(), file.c_str()) != 0)
+        throw fail(SDL_GetError());
 }
 
 std::vector<Pixel> Window::ReadPixels()

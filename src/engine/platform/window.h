@@ -24,9 +24,11 @@ public:
     float Density() const;
     Painter& GetPainter() { return painter; }
     Driver& GetDriver() { return driver; }
-    /// Shows what was drawn, once it is drawn, and returns once the frame before is shown. Off screen it waits for the
-    /// result instead.
+    /// Shows what was drawn once it is drawn, and returns once the frame before is shown (off screen: drawn whole), so
+    /// that this one is finished while the next is worked out.
     void Present();
+    /// Returns once all that was drawn is shown.
+    void Finish();
     /// What was drawn and not yet presented. Throws FileError.
     void SavePng(const std::filesystem::path& file);
     /// What was drawn and not yet presented, row by row.
@@ -43,7 +45,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
     Driver driver;
-    /// The job that presents the frame before.
+    /// The driver's job that shows the last frame.
     std::uint64_t lastShown = 0;
     Painter painter;
 };

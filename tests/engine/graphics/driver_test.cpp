@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -29,7 +30,7 @@ TEST_F(DriverThread, DoesWhatItIsGivenInOrderAndACallReturnsWhatItsJobReturnsOrT
     EXPECT_THROW(driver.Call([](SDL_Renderer*) -> int { throw std::runtime_error("no"); }), std::runtime_error);
     const std::uint64_t last = driver.Post([&](SDL_Renderer*) { done.push_back(-1); });
     driver.WaitFor(last);
-    EXPECT_EQ(done.back(), -1) << "it goes on after a job has thrown";
+    EXPECT_EQ(done.back(), -1) << "it goes on after a call has thrown";
 }
 
 TEST_F(DriverThread, PausesOnlyWhereNothingIsDrawnOnAPictureAndDoesNothingWhilePaused)
@@ -40,13 +41,20 @@ TEST_F(DriverThread, PausesOnlyWhereNothingIsDrawnOnAPictureAndDoesNothingWhileP
         return on;
     });
     bool isBackOnScreen = false;
-    driver.Post([](SDL_Renderer*) { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    // The pause is asked for while the driver is still drawing on the picture.
+    std::atomic<bool> isAsking = false;
+    driver.Post([&](SDL_Renderer*) {
+        while (!isAsking)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
     driver.Post([&](SDL_Renderer* on) {
         SDL_SetRenderTarget(on, nullptr);
         isBackOnScreen = true;
     });
-    bool hasRunSince = false;
+    std::atomic<bool> hasRunSince = false;
     {
+        isAsking = true;
         const Driver::Pause paused(driver);
         EXPECT_TRUE(isBackOnScreen);
         EXPECT_EQ(SDL_GetRenderTarget(renderer), nullptr);

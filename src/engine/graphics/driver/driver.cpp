@@ -19,10 +19,21 @@ Driver::Pause::Pause(Driver& driver) : driver(driver)
     driver.isPauseAsked = true;
     driver.isAsked.notify_one();
     driver.isDone.wait(lock, [&] { return driver.isPaused; });
+    SDL_Rect was{};
+    SDL_RenderGetViewport(driver.renderer, &was);
+    viewport = {was.x, was.y, was.w, was.h};
 }
 
 Driver::Pause::~Pause()
 {
+    // SDL sets the viewport to the whole window as it hears that the window's size has changed, but the rest of the
+    // frame under way was gathered for the one before. The next frame sets its own.
+    SDL_Rect now{};
+    SDL_RenderGetViewport(driver.renderer, &now);
+    if (std::array{now.x, now.y, now.w, now.h} != viewport) {
+        const SDL_Rect was{viewport[0], viewport[1], viewport[2], viewport[3]};
+        SDL_RenderSetViewport(driver.renderer, &was);
+    }
     {
         const std::scoped_lock lock(driver.mutex);
         driver.isPauseAsked = false;
@@ -111,10 +122,12 @@ void Driver::Run()
         }
         if (jobs.empty())
             return;
-        const Job job = std::move(jobs.front());
+        Job job = std::move(jobs.front());
         jobs.pop_front();
         lock.unlock();
         job(renderer);
+        // What it holds goes before the lock is taken again: a texture among it would post its release.
+        job = nullptr;
         const bool isDrawingOnScreen = SDL_GetRenderTarget(renderer) == nullptr;
         lock.lock();
         isOnScreen = isDrawingOnScreen;

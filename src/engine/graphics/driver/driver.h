@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -47,6 +48,8 @@ public:
 
     private:
         Driver& driver;
+        /// The renderer's, as the pause began: its corner and size.
+        std::array<int, 4> viewport{};
     };
 
     /// Takes over `renderer`, which was made for `window` on the calling thread.
@@ -56,7 +59,7 @@ public:
     /// Does all that it was given, and hands the renderer back to the calling thread.
     ~Driver();
 
-    /// Returns at once, with the job's number, which counts up from 1.
+    /// Returns at once, with the job's number, which counts up from 1. The job must not throw.
     std::uint64_t Post(Job job);
     /// Returns once the job of that number, and so all before it, is done.
     void WaitFor(std::uint64_t number);

@@ -37,9 +37,6 @@ constexpr std::size_t MOST_CORNERS = 8;
 /// of them then outgrows the processor's cache: so the renderer's queue goes to it once it holds this many corners, six
 /// hundred triangles.
 constexpr std::size_t CORNERS_TO_A_RUN = 1800;
-/// Once this much has been drawn on the screen since the driver's threads were last handed a part (1,700 triangles,
-/// half of what moves on a late night), it goes to them, and they fill it while the rest is gathered.
-constexpr std::size_t CORNERS_TO_A_PART = 5100;
 /// Rows of cells down the screen, in which is marked where an overlay draws.
 constexpr float OVERLAY_ROWS = 60;
 /// In pixels: a step of the grid that the driver puts corners on. A picture is drawn upside down, and so an edge that
@@ -133,7 +130,6 @@ void Painter::BeginFrame(const Rect& newViewport, Colour background)
     viewport = newViewport;
     batchCount = 0;
     cornersQueued = 0;
-    cornersUnsubmitted = 0;
     // With side bars the whole window is cleared to their colour instead.
     const bool hasBars = viewport.min.x > 0;
     pendingClear = background;
@@ -196,15 +192,6 @@ void Painter::Submit()
     HandOver();
 }
 
-void Painter::SubmitIfLong()
-{
-    if (!targets.empty() || cornersUnsubmitted + vertices.size() < CORNERS_TO_A_PART)
-        return;
-    if (!vertices.empty())
-        Queue();
-    HandOver();
-}
-
 void Painter::HandOver()
 {
     driver.Post([flush = flushDriver](SDL_Renderer* renderer) {
@@ -213,7 +200,6 @@ void Painter::HandOver()
             flush();
     });
     cornersQueued = 0;
-    cornersUnsubmitted = 0;
 }
 
 void Painter::ApplyViewport()
@@ -239,8 +225,6 @@ void Painter::Queue()
     // Triangles without a texture take the renderer's own way of blending, which is left covering.
     const bool isRendererBlending = !batchTexture && batchBlend != Blend::Replace;
     cornersQueued += vertices.size();
-    if (targets.empty())
-        cornersUnsubmitted += vertices.size();
     const bool isRunLong = cornersQueued >= CORNERS_TO_A_RUN;
     if (isRunLong)
         cornersQueued = 0;

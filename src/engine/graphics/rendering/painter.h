@@ -53,8 +53,6 @@ public:
     void EndFrame();
     /// Hands what is gathered so far to the driver, so that it can fill those pixels while the rest is gathered.
     void Submit();
-    /// Submits, if much has been drawn on the screen since the last hand-over; the batch goes on after it.
-    void SubmitIfLong();
     /// The batches of this frame so far.
     int BatchCount() const { return batchCount; }
 
@@ -224,8 +222,6 @@ private:
     std::vector<SDL_Vertex> vertices;
     /// In the renderer's queue since it was last handed to the driver.
     std::size_t cornersQueued = 0;
-    /// Drawn on the screen since the driver's threads were last handed a part.
-    std::size_t cornersUnsubmitted = 0;
     /// Some of the batch is in the renderer's queue.
     bool isBatchQueued = false;
     SDL_Texture* batchTexture = nullptr;

@@ -451,7 +451,6 @@ void WorldRenderer::DrawItems(Painter& painter, bool lit, float glow, Pass pass)
         item.drawable->Draw(painter, item.toScreen);
         if (item.glow == Glow::InTurn)
             item.drawable->DrawGlow(painter, item.toScreen, glow);
-        painter.SubmitIfLong();
     });
     painter.SetCutout(nullptr);
 }
