@@ -76,7 +76,10 @@ void DrawLateNight(benchmark::State& state, Sight sight)
     engine::Application& application = night.game.GetApplication();
     application.SetDrawsPlainly(sight.isPlain);
     night.driver.Wait(1);
-    application.Draw();
+    // A frame is finished while the next is drawn, so the one in hand as the timing starts is an ordinary one, as is
+    // the one left when it ends.
+    for (int warm = 0; warm < 3; ++warm)
+        application.Draw();
     int frame = 0;
     int keptFrames = 0;
     // The rules are timed with the drawing, for the driver's thread finishes a frame while the rules of the next run,

@@ -89,6 +89,8 @@ Window::Video::Video(bool offScreen)
     // The application's loop hears the signals that end a program itself, so that it saves before it ends.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Batched, the renderer's commands reach the graphics driver only on the driver's thread, even those that SDL gives
+    // itself as it hears of the window's changes.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -64,6 +65,26 @@ TEST_F(DriverThread, PausesOnlyWhereNothingIsDrawnOnAPictureAndDoesNothingWhileP
     }
     driver.Call([](SDL_Renderer*) {});
     EXPECT_TRUE(hasRunSince);
+}
+
+TEST_F(DriverThread, KeepsTheViewportOfTheFrameUnderWayThroughAChangeOfTheWindowsSize)
+{
+    SDL_Renderer* renderer = driver.Call([](SDL_Renderer* on) {
+        const SDL_Rect inner{4, 4, 32, 32};
+        SDL_RenderSetViewport(on, &inner);
+        return on;
+    });
+    {
+        const Driver::Pause paused(driver);
+        SDL_SetWindowSize(SDL_RenderGetWindow(renderer), 80, 80);
+        EXPECT_THROW(driver.Call([](SDL_Renderer*) {}), std::logic_error) << "it would wait forever";
+    }
+    const std::array<int, 4> viewport = driver.Call([](SDL_Renderer* on) {
+        SDL_Rect now{};
+        SDL_RenderGetViewport(on, &now);
+        return std::array{now.x, now.y, now.w, now.h};
+    });
+    EXPECT_EQ(viewport, (std::array{4, 4, 32, 32}));
 }
 
 } // namespace

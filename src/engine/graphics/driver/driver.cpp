@@ -18,7 +18,13 @@ Driver::Pause::Pause(Driver& driver) : driver(driver)
     std::unique_lock lock(driver.mutex);
     driver.isPauseAsked = true;
     driver.isAsked.notify_one();
-    driver.isDone.wait(lock, [&] { return driver.isPaused; });
+    // Were the work to end on a picture, the pause would never come.
+    const auto isStuck = [&] { return driver.done == driver.posted && !driver.isOnScreen; };
+    driver.isDone.wait(lock, [&] { return driver.isPaused || isStuck(); });
+    if (!driver.isPaused) {
+        driver.isPauseAsked = false;
+        throw std::logic_error("the driver cannot pause while it draws on a picture");
+    }
     SDL_Rect was{};
     SDL_RenderGetViewport(driver.renderer, &was);
     viewport = {was.x, was.y, was.w, was.h};
@@ -27,7 +33,8 @@ Driver::Pause::Pause(Driver& driver) : driver(driver)
 Driver::Pause::~Pause()
 {
     // SDL sets the viewport to the whole window as it hears that the window's size has changed, but the rest of the
-    // frame under way was gathered for the one before. The next frame sets its own.
+    // frame under way was gathered for the one before. The next frame sets its own. With the renderer's commands
+    // batched, neither SDL nor this touches the graphics driver on this thread: they only queue the change.
     SDL_Rect now{};
     SDL_RenderGetViewport(driver.renderer, &now);
     if (std::array{now.x, now.y, now.w, now.h} != viewport) {
@@ -71,9 +78,18 @@ std::uint64_t Driver::Post(Job job)
     return number;
 }
 
+void Driver::RefuseIfPaused()
+{
+    const std::scoped_lock lock(mutex);
+    if (isPauseAsked)
+        throw std::logic_error("the driver is paused: what it is given cannot be waited for");
+}
+
 void Driver::WaitFor(std::uint64_t number)
 {
     std::unique_lock lock(mutex);
+    if (isPauseAsked && done < number)
+        throw std::logic_error("the driver is paused: what it was given cannot be waited for");
     isDone.wait(lock, [&] { return done >= number; });
 }
 
@@ -111,7 +127,7 @@ void Driver::Run()
     pthread_setname_np(pthread_self(), "driver");
     std::unique_lock lock(mutex);
     while (true) {
-        const auto canPause = [&] { return isPauseAsked && (isOnScreen || jobs.empty()); };
+        const auto canPause = [&] { return isPauseAsked && isOnScreen; };
         isAsked.wait(lock, [&] { return !jobs.empty() || isEnding || canPause(); });
         if (canPause()) {
             isPaused = true;

@@ -37,8 +37,9 @@ class Driver {
 public:
     using Job = std::function<void(SDL_Renderer*)>;
 
-    /// While it lasts, the driver's thread waits between two jobs, at one after which nothing is drawn on a picture
-    /// (or with none left), so that the renderer can be touched from the thread that holds it.
+    /// While it lasts, the driver's thread waits between two jobs, at a point where it draws on the screen, not on a
+    /// picture, so that the renderer can be touched from the thread that holds it. Throws std::logic_error if the work
+    /// given ends on a picture. Nothing given meanwhile can be waited for.
     class Pause {
     public:
         explicit Pause(Driver& driver);
@@ -61,13 +62,15 @@ public:
 
     /// Returns at once, with the job's number, which counts up from 1. The job must not throw.
     std::uint64_t Post(Job job);
-    /// Returns once the job of that number, and so all before it, is done.
+    /// Returns once the job of that number, and so all before it, is done. Throws std::logic_error while paused.
     void WaitFor(std::uint64_t number);
     /// Returns once all that was given the driver before, and `job` too, is done, with what `job` returns or throws.
     template <class Work>
     std::invoke_result_t<Work, SDL_Renderer*> Call(Work&& job)
     {
         using Result = std::invoke_result_t<Work, SDL_Renderer*>;
+        // The job holds what lies here, which must outlast it.
+        RefuseIfPaused();
         std::conditional_t<std::is_void_v<Result>, bool, Result> result{};
         std::exception_ptr error;
         WaitFor(Post([&](SDL_Renderer* renderer) {
@@ -94,6 +97,8 @@ public:
     void GiveBack(std::vector<SDL_Vertex>&& corners);
 
 private:
+    /// Throws std::logic_error while paused.
+    void RefuseIfPaused();
     void Run();
 
     SDL_Window* window;
