@@ -65,6 +65,12 @@ TEST_F(DriverThread, PausesOnlyWhereNothingIsDrawnOnAPictureAndDoesNothingWhileP
     }
     driver.Call([](SDL_Renderer*) {});
     EXPECT_TRUE(hasRunSince);
+
+    // Work that ends on a picture never comes to where the driver may pause.
+    driver.Call([&](SDL_Renderer* on) { SDL_SetRenderTarget(on, picture.get()); });
+    EXPECT_THROW(Driver::Pause{driver}, std::logic_error);
+    driver.Call([](SDL_Renderer* on) { SDL_SetRenderTarget(on, nullptr); });
+    EXPECT_NO_THROW(Driver::Pause{driver});
 }
 
 TEST_F(DriverThread, KeepsTheViewportOfTheFrameUnderWayThroughAChangeOfTheWindowsSize)
@@ -78,6 +84,7 @@ TEST_F(DriverThread, KeepsTheViewportOfTheFrameUnderWayThroughAChangeOfTheWindow
         const Driver::Pause paused(driver);
         SDL_SetWindowSize(SDL_RenderGetWindow(renderer), 80, 80);
         EXPECT_THROW(driver.Call([](SDL_Renderer*) {}), std::logic_error) << "it would wait forever";
+        EXPECT_THROW(driver.WaitFor(driver.Post([](SDL_Renderer*) {})), std::logic_error);
     }
     const std::array<int, 4> viewport = driver.Call([](SDL_Renderer* on) {
         SDL_Rect now{};
