@@ -191,14 +191,11 @@ void Window::SavePng(const std::filesystem::path& file)
     if (!picture)
         throw fail(SDL_GetError());
     // SDL tells what went wrong on the thread that it went wrong on.
-    const std::string error = driver.Call([&](SDL_Renderer* on) {
+    driver.Call([&](SDL_Renderer* on) {
         SDL_RenderSetViewport(on, nullptr);
-        const bool isRead =
-            SDL_RenderReadPixels(on, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0;
-        return isRead ? std::string() : std::string(SDL_GetError());
+        if (SDL_RenderReadPixels(on, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0)
+            throw fail(SDL_GetError());
     });
-    if (!error.empty())
-        throw fail(error);
     if (IMG_SavePNG(picture.get(), file.c_str()) != 0)
         throw fail(SDL_GetError());
 }
