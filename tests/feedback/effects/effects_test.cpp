@@ -1,5 +1,7 @@
 #include "core/goods/resource_struct.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text_renderer.h"
 #include "engine/platform/application.h"
 #include "feedback/effects/bars/build_progress_bar.h"
 #include "feedback/effects/bars/job_progress_slider.h"
@@ -135,6 +137,24 @@ TEST_F(Effects, PopupsShowSignedWholeAmountsInOrderAndRemoveThemselves)
 
     RunFor(3);
     EXPECT_THAT(effects.Children(), IsEmpty());
+}
+
+TEST_F(Effects, AResourceIconTakesTheTintAndTheFadeOfItsNumber)
+{
+    effects.DrawResourcePopups({}, {.wood = 5, .scrap = -3});
+    RunFor(0.05f);
+    const FloatingPopup::Style& style = EffectsData::Get().resourcePopup;
+    ASSERT_NE(style.colour, style.lossColour);
+    for (ResourcePopup* popup : All<ResourcePopup>()) {
+        SCOPED_TRACE(popup->GetText());
+        Colour number;
+        popup->ForEach<engine::TextRenderer>([&](const engine::TextRenderer& label) { number = label.colour; });
+        ASSERT_GT(number.a, 0);
+        ASSERT_LT(number.a, 1);
+        const Colour tint = popup->GetText().starts_with('-') ? style.lossColour : style.colour;
+        popup->ForEach<engine::SpriteRenderer>(
+            [&](const engine::SpriteRenderer& icon) { EXPECT_EQ(icon.colour, tint.WithAlpha(tint.a * number.a)); });
+    }
 }
 
 TEST_F(Effects, AMessageIsSetInTheRegularFaceInCapitalsOrNot)

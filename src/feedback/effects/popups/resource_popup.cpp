@@ -55,7 +55,8 @@ Sprite ResourcePopup::GetIcon() const
 void ResourcePopup::SetOpacity(float opacity)
 {
     FloatingPopup::SetOpacity(opacity);
-    icon.colour = label.colour;
+    // The icon is tinted like the number: a cost shows in the colour of a loss.
+    icon.colour = label.style.colour * label.colour;
 }
 
 } // namespace corvane
