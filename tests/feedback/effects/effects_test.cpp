@@ -97,6 +97,26 @@ TEST_F(Effects, JobBarsStackAndAKilledJobFreesItsPlace)
     EXPECT_THAT(JobBarHeights(), ElementsAre(100, 102, 101));
 }
 
+TEST_F(Effects, ABarFadesInUpToTheFrameBeforeItsCurveEndsAndOutFromTheCurvesStart)
+{
+    ProgressBar::Style style = EffectsData::Get().jobBar;
+    // Straight, and ending between two frames, so that the opacity of the last frame before the end shows.
+    style.fadeInCurve = Curve::Through({{0, 0}, {0.26f, 1}});
+    auto& shown = Scene().Add<JobProgressSlider>(style);
+    shown.InitialiseSlider(60000, 1, 0, {}, {});
+    bool killed = false;
+    auto& hurried = Scene().Add<JobProgressSlider>(style);
+    hurried.InitialiseSlider(60000, 1, 0, {}, [&killed] { return killed; });
+
+    RunFor(0.05f);
+    ASSERT_LT(hurried.slider.GetOpacity(), 0.5f);
+    killed = true;
+    RunFrames(1);
+    EXPECT_EQ(hurried.slider.GetOpacity(), style.fadeOutCurve.Evaluate(0));
+    RunFor(1);
+    EXPECT_NEAR(shown.slider.GetOpacity(), 0.25f / 0.26f, 0.001f);
+}
+
 TEST_F(Effects, JobBarsFromOutsideTheViewStandWhollyInsideIt)
 {
     Scene().Add<engine::Camera>().size = 5;

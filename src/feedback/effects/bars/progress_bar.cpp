@@ -30,24 +30,23 @@ ProgressBar::ProgressBar(const Style& style) : slider(Add<SpriteSlider>(style.fi
 
 Routine ProgressBar::FadeIn()
 {
-    return FadeAlong(&style.fadeInCurve, 1);
+    return FadeAlong(style.fadeInCurve);
 }
 
 Routine ProgressBar::FadeOut()
 {
     fadingOut = true;
-    // A bar that has hardly appeared must not flash up in order to go.
-    co_await FadeAlong(&style.fadeOutCurve, slider.GetOpacity());
+    co_await FadeAlong(style.fadeOutCurve);
     Destroy();
 }
 
-Routine ProgressBar::FadeAlong(const Curve* curve, float ceiling)
+Routine ProgressBar::FadeAlong(const Curve& curve)
 {
-    for (float fadeTime = 0; fadeTime < curve->Duration(); fadeTime += Time::Delta()) {
-        SetSliderOpacity(std::min(curve->Evaluate(fadeTime), ceiling));
+    // Without a last write at the curve's end: the bar keeps the opacity of the frame before it.
+    for (float fadeTime = 0; fadeTime < curve.Duration(); fadeTime += Time::Delta()) {
+        SetSliderOpacity(curve.Evaluate(fadeTime));
         co_await NextFrame();
     }
-    SetSliderOpacity(std::min(curve->Evaluate(curve->Duration()), ceiling));
 }
 
 void ProgressBar::BeginFadeOut()

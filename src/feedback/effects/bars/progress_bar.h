@@ -22,7 +22,8 @@ public:
         float height = 0;
         /// The easing of the fill, from 0 to 1 both ways.
         Curve lerpRate;
-        /// Opacity over seconds.
+        /// Opacity over seconds. The fade-in stops short of its last key, so a curve that should end on full
+        /// opacity holds it for a little while before that key.
         Curve fadeInCurve;
         Curve fadeOutCurve;
     };
@@ -47,7 +48,7 @@ protected:
 private:
     void OnLateUpdate() override;
     void OnDestroy() override;
-    Routine FadeAlong(const Curve* curve, float ceiling);
+    Routine FadeAlong(const Curve& curve);
 
     JobKilledCheck linkedJobKilled;
     Action onDestroyCallback;
