@@ -29,6 +29,21 @@ TEST_F(NotificationStack, TheSixthPushesTheOldestOut)
         EXPECT_EQ(stack.notifications[slot]->position.y, SlotY(slot));
 }
 
+TEST_F(NotificationStack, OneSentFurtherDownWhileItSlidesGoesOnDownToItsNewSlot)
+{
+    const Ref<Notification> oldest = Post();
+    Post();
+    RunFrames(4);
+    Post();
+    float lowest = oldest->position.y;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        EXPECT_GE(oldest->position.y, lowest) << "frame " << frame;
+        lowest = oldest->position.y;
+    }
+    EXPECT_EQ(oldest->position.y, SlotY(2));
+}
+
 TEST_F(NotificationStack, TheyLastFiveSecondsOfGameTime)
 {
     const Ref<Notification> news = Post();

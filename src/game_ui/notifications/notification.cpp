@@ -44,8 +44,8 @@ void Notification::FadeOut()
 
 void Notification::LerpToYPos(float targetYPos)
 {
-    sliding.Stop();
-    sliding = StartRoutine(Animation::Animate(this, position, {position.x, targetYPos}, {.animationCurve = MOVE}));
+    // A slide that is under way runs on beneath this one, which starts later and so has the last word every frame.
+    StartRoutine(Animation::Animate(this, position, {position.x, targetYPos}, {.animationCurve = MOVE}));
 }
 
 void Notification::KillNotification()

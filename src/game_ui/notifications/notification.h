@@ -25,7 +25,6 @@ public:
 
 private:
     RoutineHandle fading;
-    RoutineHandle sliding;
 };
 
 } // namespace corvane
