@@ -111,24 +111,25 @@ TEST_F(Tutorial, TheTourOfTheLandMovesOnWithoutWaitingForItsLines)
     EXPECT_EQ(TextOf("textObject"), Text(ResourceAccess::TUTORIAL_DIALOGUE[3]));
 }
 
-TEST_F(Tutorial, AnArrowSentAwayFadesFromWhereItIsAndNeverComesBack)
+TEST_F(Tutorial, AnArrowSentAwayFadesFromFullAndNeverComesBack)
 {
     auto& arrow = TutorialUIController::Instance()->dialogueBox.Add<TutorialArrow>();
     arrow.SetActive(true);
     RunFor(0.5f);
-    const float shown = arrow.opacity;
-    ASSERT_GT(shown, 0);
-    ASSERT_LT(shown, 1);
-    // Sent away again halfway, as two presses in one phase do.
+    ASSERT_LT(arrow.opacity, 1);
+    arrow.FadeOut();
+    EXPECT_EQ(arrow.opacity, 1);
+    RunFor(0.5f);
+    const float halfway = arrow.opacity;
+    ASSERT_LT(halfway, 1);
+    // Sent away again while it goes, as two presses in one phase do.
+    arrow.FadeOut();
     float highest = 0;
-    for (int press = 0; press < 2; ++press) {
-        arrow.FadeOut();
-        for (int frame = 0; frame < 36; ++frame) {
-            RunFrames(1);
-            highest = std::max(highest, arrow.opacity);
-        }
+    for (int frame = 0; frame < 36; ++frame) {
+        RunFrames(1);
+        highest = std::max(highest, arrow.opacity);
     }
-    EXPECT_LE(highest, shown);
+    EXPECT_LE(highest, halfway);
     EXPECT_FALSE(arrow.IsActiveSelf());
 
     // One whose menu closes while it fades stays away when the menu opens again.

@@ -59,10 +59,10 @@ void TutorialArrow::FadeOut()
 {
     if (!IsActive())
         return SetActive(false);
+    // Once is enough: a second fade would bring it back to full while it goes.
     if (std::exchange(isLeaving, true))
         return;
-    // From the opacity it has, so that a quick press does not make it flash.
-    Fade(FadeCurve(sprite ? sprite->colour.a : opacity, 0), [this] { SetActive(false); });
+    Fade(FadeCurve(1, 0), [this] { SetActive(false); });
 }
 
 void TutorialArrow::Fade(const Curve& curve, Action onFinish)
