@@ -164,6 +164,28 @@ TEST_F(Tutorial, EveryToggleOfAMenuRaisesOrLowersTheDialogueBoxInTurn)
     EXPECT_TRUE(isRaised());
 }
 
+TEST_F(Tutorial, TheRaisedBoxStandsHalfwayAboveItsMenuOrHangsFromTheTopEdge)
+{
+    TutorialUIController& screen = *TutorialUIController::Instance();
+    const float box = Theme::Tutorial::DIALOGUE_SIZE.y / screen.Size().y;
+    auto& parent = screen.Add<Widget>();
+    // The menu's height and the box's top, as shares of the screen's height from the top. A menu is taken to stand
+    // in the middle of its parent.
+    struct Case {
+        float menu, boxTop;
+    };
+    for (const Case c : {Case{1, 0}, {0.5f, 0.125f - box / 2}, {0.1f, 0.225f - box / 2}}) {
+        SCOPED_TRACE(c.menu);
+        auto& menu =
+            parent.Put<Widget>("", engine::Placement::At(engine::Anchor::BOTTOM, {10, c.menu * parent.Size().y}));
+        screen.SetDialogueBoxRaised(menu);
+        const Rect shown = screen.dialogueBox.ScreenRect();
+        const Rect whole = screen.ScreenRect();
+        EXPECT_NEAR((shown.min.y - whole.min.y) / whole.Height(), c.boxTop, 0.001f);
+        EXPECT_NEAR(shown.Height() / whole.Height(), box, 0.001f);
+    }
+}
+
 TEST_F(Tutorial, SkippingHandsOverTheNameAloneAndOnlyOnce)
 {
     RunFor(2);

@@ -8,11 +8,8 @@ namespace corvane::Theme::Tutorial {
 inline constexpr Vec2 DIALOGUE_SIZE{Frame::WIDTH + 8, 256};
 /// Clear of the arrows that point at the bottom bar.
 inline const auto DIALOGUE_BOX = Placement::At(Anchor::BOTTOM, DIALOGUE_SIZE, {0, -BOTTOM_BAR_HEIGHT - 120});
-/// The highest that the top of the box goes while it clears the top bar.
-inline constexpr float UNDER_TOP_BAR = TOP_BAR_HEIGHT + 24;
-/// As wide as the screen, like the bar that it hides.
-inline const auto OVER_TOP_BAR = Placement::Top(DIALOGUE_SIZE.y, Insets::Sides(8, 4));
-/// A menu that reaches no higher leaves room for the box between its ribbon and the top bar.
+/// Where the build and craft sheets begin: low enough that the box raised over the job card clears the craft
+/// sheet's ribbon, as it stands while the knife is made.
 inline constexpr float TALL_SHEET_HEAD = 512;
 inline const auto SKIP_BUTTON = Placement::At(Anchor::TOP_RIGHT, {232, TOUCH_TARGET}, {-SCREEN_MARGIN, SCREEN_MARGIN});
 

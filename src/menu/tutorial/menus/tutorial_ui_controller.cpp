@@ -133,11 +133,19 @@ void TutorialUIController::ToggleDialogueBoxOffset(const Widget& openedMenuRect)
 
 void TutorialUIController::SetDialogueBoxRaised(const Widget& openedMenuRect)
 {
-    const float menuTop = Size().y - Theme::Frame::FOOT - openedMenuRect.Size().y;
-    const float top = std::max((menuTop - DIALOGUE_SIZE.y) / 2, UNDER_TOP_BAR);
-    // Half a top bar would look like a mistake: the box either clears it or hides it.
-    dialogueBox.placement =
-        menuTop >= TALL_SHEET_HEAD ? engine::Placement::At(engine::Anchor::TOP, DIALOGUE_SIZE, {0, top}) : OVER_TOP_BAR;
+    // Shares of the height, counted up from the bottom. The menu's top is taken to be where it would stand if it
+    // were centred in its parent, and the box's middle goes halfway between that and the top of the screen.
+    const auto& parent = dynamic_cast<const Widget&>(*openedMenuRect.Parent());
+    const float parentTop = 1 - parent.placement.anchorMin.y;
+    const float menuShare = openedMenuRect.Size().y / parent.Size().y;
+    const float middle = (parentTop - (1 - menuShare) * 0.5f + 1) * 0.5f;
+    const float height = DIALOGUE_SIZE.y / Size().y;
+    // Where the box would reach above the screen it hangs from the top edge instead.
+    const float top = std::max(0.0f, 1 - middle - height / 2);
+    dialogueBox.placement = {{DIALOGUE_BOX.anchorMin.x, top},
+                             {DIALOGUE_BOX.anchorMax.x, top + height},
+                             {DIALOGUE_BOX.offsetMin.x, 0},
+                             {DIALOGUE_BOX.offsetMax.x, 0}};
 }
 
 void TutorialUIController::FadeSkipButton(bool show)

@@ -40,7 +40,8 @@ public:
     /// Raises the box over the menu that a toggle opens or closes, or lowers it again: each toggle does the other,
     /// whichever menu it concerns, so that the script decides where the box stands.
     void ToggleDialogueBoxOffset(const Widget& openedMenuRect);
-    /// Centres the box between the menu and the top of the screen, as far as there is room.
+    /// Centres the box between the top of the menu, as if it stood in the middle of its parent, and the top of the
+    /// screen, as far as there is room below the top edge.
     void SetDialogueBoxRaised(const Widget& openedMenuRect);
     void FadeInSkipButton() { FadeSkipButton(true); }
     void FadeOutSkipButton() { FadeSkipButton(false); }
