@@ -72,6 +72,8 @@ void TutorialController::FinishPhase1()
     const BuildingTemplate& base = *LoadBuildingPrefab("Base");
     screen.upgradeMenu.SetBuildingInFocus(base, 1);
     CloseForInput();
+    // It stays among what stands, sorted by depth: raised over them, its yard and woodpile would cover the people
+    // who set out from its door.
     settlement.baseImage->image.SetSprite(base.GetSpriteAtLevel(1));
     Later(MOMENT, [this] {
         screen.ToggleTutorialUpgradeMenu();
