@@ -7,8 +7,9 @@ namespace corvane {
 class SkillTrackComponent;
 struct Skill;
 
-/// One skill in the tree: gold when it is held, green when it can be bought, teal when only the points are lacking,
-/// and disabled until its prerequisites are held.
+/// One skill in the tree: gold when it is held, and green once its prerequisites are held, whether or not the points
+/// are there yet; until then it is disabled, with its price dimmed. A press opens its info panel, which says whether
+/// it can be bought.
 class SkillButton : public Button {
 public:
     /// `track` may be null.

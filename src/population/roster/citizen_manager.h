@@ -74,7 +74,8 @@ public:
     /// Gives a wall that has just been built its share of the other walls' fighters.
     void RedistributeKnifeFightersOntoNewWall(Wall& newWall);
 
-    /// Alerts the snipers that are not firing: all of them, or one after another until one takes a target.
+    /// Alerts the snipers that are not firing: all of them, or only the first of them, whether or not it then finds a
+    /// target.
     void AlertSnipers(bool alertFirstSniperOnly);
     void SetHaltFire(bool halt);
     void ToggleHaltFire() { SetHaltFire(!HaltFire); }
@@ -95,7 +96,7 @@ public:
     /// Snipers take no new target. Change it through SetHaltFire.
     bool HaltFire = false;
 
-    /// Gives the population. For the resource menu, the people menu and the top bar.
+    /// Gives the population. For the top bar and the menus that show it or depend on it.
     Event<int> populationChanged;
     /// For the upgrade menu.
     Event<> knifeFightersRedistributed;
