@@ -47,7 +47,8 @@ float Speed(const AudioSource& source)
 
 } // namespace
 
-AudioMixer::AudioMixer(AudioOutput output, float makeUpDecibels) : output(output), makeUpDecibels(makeUpDecibels)
+AudioMixer::AudioMixer(AudioOutput output, float makeUpDecibels, const std::array<float, GROUPS>& groupMakeUpDecibels)
+    : output(output), makeUpDecibels(makeUpDecibels), groupMakeUpDecibels(groupMakeUpDecibels)
 {
     if (output == AudioOutput::Silent)
         return;
@@ -121,7 +122,7 @@ void AudioMixer::Weigh(Channel& channel) const
     const Hearing hearing = HearFromCamera(source);
     channel.pan = hearing.pan;
     channel.gain = source.GetVolume() * hearing.gain * ToGain(groupDecibels.at(source.group)) * ToGain(masterDecibels) *
-                   ToGain(makeUpDecibels);
+                   ToGain(makeUpDecibels + groupMakeUpDecibels.at(source.group));
 
     if (channel.gain <= 0 || channel.delay > 0 || Speed(source) == 0)
         channel.priority = 0;

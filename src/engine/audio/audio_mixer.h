@@ -23,8 +23,8 @@ public:
     /// Frames a second.
     static constexpr int LOOPBACK_RATE = 44100;
 
-    /// `makeUpDecibels` is added to the whole mix, ahead of the limiter.
-    AudioMixer(AudioOutput output, float makeUpDecibels);
+    /// `makeUpDecibels` is added to the whole mix and each of `groupMakeUpDecibels` to its group, ahead of the limiter.
+    AudioMixer(AudioOutput output, float makeUpDecibels, const std::array<float, GROUPS>& groupMakeUpDecibels = {});
     ~AudioMixer() override;
 
     /// `delay` is in real seconds.
@@ -58,6 +58,7 @@ private:
 
     AudioOutput output;
     float makeUpDecibels;
+    std::array<float, GROUPS> groupMakeUpDecibels;
     /// Null when silent, and then there are no channels either.
     std::unique_ptr<AudioDevice> device;
     std::vector<Channel> channels;

@@ -51,6 +51,13 @@ constexpr std::array<DistantSound, 3> DISTANT_SOUNDS = {
 constexpr int FIRST_QUIET_DAY = 80;
 constexpr int DISTANT_SOUND_ROLLS = 101;
 
+/// In the order of MixerGroup.
+std::array<float, engine::AudioMixer::GROUPS> GroupMakeUp()
+{
+    const AudioSettings::GroupDecibels& levels = AudioSettings::Get().groupDecibels;
+    return {levels.AMBIENT, levels.MUSIC, levels.SFX, 0};
+}
+
 void StoreVolume(std::string_view key, float volume)
 {
     if (!std::isnan(volume))
@@ -80,7 +87,7 @@ Routine KillAtEndOfClip(AudioManager* manager, AudioManager::CurrentSound sound)
 
 AudioManager::AudioManager(engine::AudioOutput output)
     : mixer(Add<engine::AudioMixer>(IsDestroyed() ? engine::AudioOutput::Silent : output,
-                                    AudioSettings::Get().makeUpDecibels))
+                                    AudioSettings::Get().makeUpDecibels, GroupMakeUp()))
 {
     Log::Info("AudioManager awoke...");
     if (!IsDestroyed())

@@ -10,9 +10,17 @@ const AudioSettings& AudioSettings::Get()
     return settings;
 }
 
+void AudioSettings::GroupDecibels::Properties(Archive& archive)
+{
+    archive("AMBIENT", AMBIENT);
+    archive("MUSIC", MUSIC);
+    archive("SFX", SFX);
+}
+
 void AudioSettings::Properties(Archive& archive)
 {
     archive("makeUpDecibels", makeUpDecibels);
+    archive("groupDecibels", groupDecibels);
     archive("distanceRolloffCurve", distanceRolloffCurve);
     archive("spatialBlendCurve", spatialBlendCurve);
     archive.Require(distanceRolloffCurve.Evaluate(0) > 0, "distanceRolloffCurve", "must be heard from close by");

@@ -1,0 +1,152 @@
+#include "engine/audio/loudness.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace corvane::engine {
+
+namespace {
+
+constexpr float SILENCE = -std::numeric_limits<float>::infinity();
+constexpr double BLOCK_SECONDS = 0.4;
+/// Blocks overlap by three quarters.
+constexpr int STEPS_PER_BLOCK = 4;
+constexpr double ABSOLUTE_GATE = -70;
+constexpr double RELATIVE_GATE = -10;
+/// The true peak is looked for at four times the rate.
+constexpr int OVERSAMPLING = 4;
+constexpr int TAPS_PER_PHASE = 16;
+
+struct Biquad {
+    std::array<double, 3> b;
+    std::array<double, 2> a;
+    double z1 = 0;
+    double z2 = 0;
+
+    double operator()(double x)
+    {
+        const double y = b[0] * x + z1;
+        z1 = b[1] * x - a[0] * y + z2;
+        z2 = b[2] * x - a[1] * y;
+        return y;
+    }
+};
+
+/// The ear's weighting: a shelf that lifts what is above about 1.5 kHz by 4 dB, and a cut below about 40 Hz.
+std::array<Biquad, 2> Weighting(int rate)
+{
+    using std::numbers::pi;
+    const double fs = rate;
+    const double shelfGain = std::pow(10.0, 3.999843853973347 / 20);
+    const double shelfQ = 0.7071752369554196;
+    const double k1 = std::tan(pi * 1681.974450955533 / fs);
+    const double vb = std::pow(shelfGain, 0.4996667741545416);
+    const double a01 = 1 + k1 / shelfQ + k1 * k1;
+    const Biquad shelf{{(shelfGain + vb * k1 / shelfQ + k1 * k1) / a01, 2 * (k1 * k1 - shelfGain) / a01,
+                        (shelfGain - vb * k1 / shelfQ + k1 * k1) / a01},
+                       {2 * (k1 * k1 - 1) / a01, (1 - k1 / shelfQ + k1 * k1) / a01}};
+    const double cutQ = 0.5003270373238773;
+    const double k2 = std::tan(pi * 38.13547087602444 / fs);
+    const double a02 = 1 + k2 / cutQ + k2 * k2;
+    const Biquad cut{{1, -2, 1}, {2 * (k2 * k2 - 1) / a02, (1 - k2 / cutQ + k2 * k2) / a02}};
+    return {shelf, cut};
+}
+
+double ToLoudness(double meanSquare)
+{
+    return meanSquare > 0 ? -0.691 + 10 * std::log10(meanSquare) : SILENCE;
+}
+
+/// A windowed sinc for each of the points between two samples.
+std::array<std::array<double, TAPS_PER_PHASE>, OVERSAMPLING> Interpolators()
+{
+    using std::numbers::pi;
+    std::array<std::array<double, TAPS_PER_PHASE>, OVERSAMPLING> phases{};
+    constexpr int TAPS = TAPS_PER_PHASE * OVERSAMPLING;
+    for (int tap = 0; tap < TAPS; ++tap) {
+        const double x = (tap - (TAPS - 1) / 2.0) / OVERSAMPLING;
+        const double sinc = x == 0 ? 1 : std::sin(pi * x) / (pi * x);
+        const double window = 0.5 - 0.5 * std::cos(2 * pi * (tap + 0.5) / TAPS);
+        phases[tap % OVERSAMPLING][tap / OVERSAMPLING] = sinc * window;
+    }
+    return phases;
+}
+
+float TruePeak(std::span<const float> samples)
+{
+    static const auto phases = Interpolators();
+    const std::size_t frames = samples.size() / 2;
+    double peak = 0;
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        const auto at = [&](std::ptrdiff_t frame) {
+            return frame < 0 || frame >= static_cast<std::ptrdiff_t>(frames) ? 0.0 : samples[2 * frame + channel];
+        };
+        for (std::size_t frame = 0; frame < frames + TAPS_PER_PHASE; ++frame) {
+            for (const auto& phase : phases) {
+                double sum = 0;
+                for (int tap = 0; tap < TAPS_PER_PHASE; ++tap)
+                    sum += phase[tap] * at(static_cast<std::ptrdiff_t>(frame) - tap);
+                peak = std::max(peak, std::abs(sum));
+            }
+        }
+    }
+    return peak > 0 ? static_cast<float>(20 * std::log10(peak)) : SILENCE;
+}
+
+} // namespace
+
+Loudness Loudness::Of(std::span<const float> samples, int rate)
+{
+    // The weighted energy of each step of 100 ms, both channels together.
+    const auto stepFrames = static_cast<std::size_t>(std::lround(rate * BLOCK_SECONDS / STEPS_PER_BLOCK));
+    std::array<std::array<Biquad, 2>, 2> filters = {Weighting(rate), Weighting(rate)};
+    std::vector<double> steps;
+    double energy = 0;
+    for (std::size_t frame = 0; frame < samples.size() / 2; ++frame) {
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            auto& [shelf, cut] = filters[channel];
+            const double weighted = cut(shelf(samples[2 * frame + channel]));
+            energy += weighted * weighted;
+        }
+        if ((frame + 1) % stepFrames == 0)
+            steps.push_back(std::exchange(energy, 0));
+    }
+
+    Loudness loudness{SILENCE, SILENCE, 0, TruePeak(samples)};
+    std::vector<double> blocks;
+    for (std::size_t last = STEPS_PER_BLOCK - 1; last < steps.size(); ++last) {
+        double sum = 0;
+        for (std::size_t step = last + 1 - STEPS_PER_BLOCK; step <= last; ++step)
+            sum += steps[step];
+        blocks.push_back(sum / static_cast<double>(stepFrames * STEPS_PER_BLOCK));
+        const auto block = static_cast<float>(ToLoudness(blocks.back()));
+        if (block > loudness.momentary) {
+            loudness.momentary = block;
+            loudness.momentaryAt = static_cast<float>((static_cast<double>(last + 1) - STEPS_PER_BLOCK / 2.0) *
+                                                      BLOCK_SECONDS / STEPS_PER_BLOCK);
+        }
+    }
+
+    const auto gatedMean = [&](double gate) {
+        double sum = 0;
+        int count = 0;
+        for (const double block : blocks)
+            if (ToLoudness(block) > gate) {
+                sum += block;
+                ++count;
+            }
+        return count > 0 ? sum / count : 0.0;
+    };
+    const double ungated = gatedMean(ABSOLUTE_GATE);
+    if (ungated > 0)
+        loudness.integrated =
+            static_cast<float>(ToLoudness(gatedMean(std::max(ABSOLUTE_GATE, ToLoudness(ungated) + RELATIVE_GATE))));
+    return loudness;
+}
+
+} // namespace corvane::engine
