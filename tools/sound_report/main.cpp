@@ -1,0 +1,414 @@
+// Renders the game's own mix offline, through the engine's mixer, and measures it: the loudness and true peak of each
+// scene by group, every blow's margin over the loudest bed, and how soon each effect is heard after it is asked for.
+// docs/sound.md explains the figures and their limits. Ends with 1 if any of them is beyond its limit.
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/loudness.h"
+#include "engine/audio/wave.h"
+#include "engine/data/preferences.h"
+#include "engine/graphics/camera.h"
+#include "engine/math/random.h"
+#include "engine/scene/stage.h"
+#include "engine/system/data_folder.h"
+#include "engine/system/log.h"
+#include "feedback/audio/audio_manager.h"
+
+#include <CLI/CLI.hpp>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+using Group = AudioManager::MixerGroup;
+using engine::Loudness;
+constexpr const SoundsContainer& CLIPS = AudioManager::SOUNDS;
+constexpr const SoundEffects& SFX = CLIPS.SFX;
+constexpr const AmbientSounds& AMBIENT = CLIPS.AMBIENT;
+
+constexpr float FRAME = 1 / 60.0f;
+constexpr int RATE = engine::AudioMixer::LOOPBACK_RATE;
+/// The mix is rendered this far down and lifted again afterwards, so that the device's limiter never touches it and
+/// the peaks are those that reach the limiter.
+constexpr float HEADROOM_DECIBELS = 30;
+
+// The limits.
+constexpr float MOST_PEAK_AT_DEFAULT = -1;
+constexpr float MOST_PEAK_AT_FULL = 6;
+constexpr float LEAST_BLOW_MARGIN = 6;
+constexpr float MOST_LEVEL_CHANGE = 4;
+constexpr float MOST_STRIKE_ONSET_MS = 20;
+/// A sample held this long at one value other than silence is a clip written as a constant.
+constexpr float LONGEST_HELD_MS = 5;
+
+/// One call of the game, with the volume, pitch and group that its caller gives it. A local sound is heard from
+/// closest, in the middle of the screen.
+struct Call {
+    std::string_view name;
+    std::vector<AudioClip> clips;
+    Group group;
+    SoundOptions options;
+    bool local = true;
+};
+
+// Restated from the callers; the report measures these as the game plays them.
+const Call MENU_MUSIC{"the menu's music", {CLIPS.MUSIC.MAIN_MENU}, Group::MUSIC, {.loop = true}, false};
+const Call DAY_BED{
+    "day", {AMBIENT.DAY_AMBIENCE1, AMBIENT.DAY_AMBIENCE2}, Group::AMBIENT, {.unscaled = true, .loop = true}, false};
+const Call NIGHT_BED{"night",
+                     {AMBIENT.NIGHT_AMBIENCE1, AMBIENT.NIGHT_AMBIENCE2},
+                     Group::AMBIENT,
+                     {.unscaled = true, .loop = true},
+                     false};
+const Call NIGHT_WIND{
+    "night wind", {AMBIENT.NIGHT_AMBIENCE_WIND}, Group::AMBIENT, {.unscaled = true, .loop = true}, false};
+const Call CAMPFIRE{"campfire",
+                    {AMBIENT.FIRE},
+                    Group::AMBIENT,
+                    {.minDistance = 0.1f, .maxDistance = 0.2f, .pitch = 0.6f, .unscaled = true, .loop = true}};
+const Call FORGE{"forge",
+                 {AMBIENT.FORGE_AMBIENCE},
+                 Group::AMBIENT,
+                 {.minDistance = 0.1f, .maxDistance = 0.25f, .varyPitch = true, .maxPitchDelta = 0.3f, .loop = true}};
+const Call BUILDING_SITE{
+    "building site",
+    {SFX.CONSTRUCTION},
+    Group::SFX,
+    {.minDistance = 0.1f, .maxDistance = 0.4f, .varyPitch = true, .maxPitchDelta = 0.3f, .loop = true}};
+const Call AXE{"axe",
+               {SFX.WOOD_CHOP1, SFX.WOOD_CHOP2},
+               Group::SFX,
+               {.maxDistance = 2.5f, .volume = 0.3f, .pitch = 0.7f, .varyPitch = true, .maxPitchDelta = 0.3f}};
+const Call ANVIL{"anvil",
+                 {SFX.BLACKSMITH_WORK},
+                 Group::SFX,
+                 {.maxDistance = 0.6f, .volume = 0.2f, .pitch = 0.7f, .varyPitch = true, .maxPitchDelta = 0.3f}};
+const Call LAST_ANVIL{
+    "anvil, last blow", {SFX.BLACKSMITH_WORK}, Group::SFX, {.maxDistance = 1.2f, .volume = 0.6f, .pitch = 0.6f}};
+const Call SKILL_POINT{"skill point",
+                       {SFX.BLACKSMITH_WORK},
+                       Group::SFX,
+                       {.volume = 0.15f, .pitch = 2, .varyPitch = true, .maxPitchDelta = 0.2f},
+                       false};
+const Call SKILL{
+    "skill", {SFX.SKILL_UPGRADE}, Group::SFX, {.volume = 0.7f, .varyPitch = true, .maxPitchDelta = 0.05f}, false};
+const Call FAR_BLAST{
+    "far blast", {SFX.EXPLOSION1, SFX.EXPLOSION2}, Group::SFX, {.volume = 0.02f, .unscaled = true}, false};
+const Call FAR_GUNS{"far guns", {SFX.GUNFIRE}, Group::SFX, {.volume = 0.004f, .unscaled = true}, false};
+const Call STRIKE{
+    "knife", {SFX.KNIFE1, SFX.KNIFE2}, Group::SFX, {.volume = 0.1f, .varyPitch = true, .maxPitchDelta = 0.3f}};
+const Call WOODEN_WALL{"wooden wall",
+                       {SFX.WOOD_HIT1, SFX.WOOD_HIT2},
+                       Group::SFX,
+                       {.volume = 0.1f, .varyPitch = true, .maxPitchDelta = 0.3f}};
+const Call METAL_WALL{"metal wall",
+                      {SFX.METAL_HIT1, SFX.METAL_HIT2, SFX.METAL_HIT3},
+                      Group::SFX,
+                      {.volume = 0.17f, .varyPitch = true, .maxPitchDelta = 0.3f}};
+const Call LADDER{"ladder", {SFX.METAL_LADDER_CLIMB}, Group::SFX, {.maxDistance = 0.5f, .volume = 0.3f, .pitch = 0.8f}};
+const Call AIM{
+    "aim", {SFX.GUN_COCK}, Group::SFX, {.maxDistance = 0.3f, .volume = 0.2f, .varyPitch = true, .maxPitchDelta = 0.3f}};
+const Call SHOT{
+    "shot", {SFX.SNIPER1}, Group::SFX, {.maxDistance = 3, .volume = 0.5f, .varyPitch = true, .maxPitchDelta = 0.3f}};
+const Call CRATE{"crate", {SFX.WOOD_HIT1}, Group::SFX, {.varyPitch = true, .maxPitchDelta = 0.3f}};
+const Call RAIN{
+    "rain", {AMBIENT.RAIN_AMBIENCE}, Group::AMBIENT, {.unscaled = true, .loop = true, .fadeInTime = 5}, false};
+const Call LOUD_THUNDER{"thunder",
+                        {AMBIENT.THUNDER_AMBIENCE},
+                        Group::AMBIENT,
+                        {.volume = 0.6f, .varyPitch = true, .maxPitchDelta = 0.3f},
+                        false};
+const Call SOFT_THUNDER{"thunder",
+                        {AMBIENT.THUNDER_AMBIENCE},
+                        Group::AMBIENT,
+                        {.volume = 0.2f, .varyPitch = true, .maxPitchDelta = 0.3f},
+                        false};
+const Call LIGHTNING{
+    "lightning", {SFX.LIGHTNING_STRIKE}, Group::SFX, {.volume = 1.5f, .varyPitch = true, .maxPitchDelta = 0.2f}, false};
+
+/// The blows that must stand out from every bed.
+const std::vector<const Call*> BLOWS = {&STRIKE, &WOODEN_WALL, &METAL_WALL, &AXE};
+
+struct Cue {
+    float at;
+    const Call* call;
+    /// Which of the call's clips.
+    std::size_t clip = 0;
+};
+
+struct Scene {
+    std::string_view name;
+    std::vector<Cue> cues;
+};
+
+/// A cue every `period` seconds from `first`, taking the call's clips in turn.
+void Repeat(std::vector<Cue>& cues, const Call& call, float first, float period, float seconds)
+{
+    std::size_t count = 0;
+    for (float at = first; at < seconds; at += period)
+        cues.push_back({at, &call, count++ % call.clips.size()});
+}
+
+std::vector<Scene> Scenes(float seconds)
+{
+    Scene menu{"main menu", {{0, &MENU_MUSIC}}};
+
+    Scene day{"a day at work", {{0, &DAY_BED, 1}, {0, &FORGE}, {0, &BUILDING_SITE}}};
+    Repeat(day.cues, AXE, 0.5f, 1.7f, seconds);
+    Repeat(day.cues, ANVIL, 1.1f, 2.3f, seconds);
+    Repeat(day.cues, LAST_ANVIL, 9, 13, seconds);
+    Repeat(day.cues, SKILL_POINT, 4, 29, seconds);
+    Repeat(day.cues, SKILL, 6.5f, 31, seconds);
+    Repeat(day.cues, FAR_BLAST, 3, 37, seconds);
+    Repeat(day.cues, FAR_GUNS, 21, 37, seconds);
+
+    Scene night{"a night fight at the wall", {{0, &NIGHT_BED, 1}, {0, &NIGHT_WIND}, {0, &CAMPFIRE}}};
+    Repeat(night.cues, STRIKE, 0.3f, 0.9f, seconds);
+    Repeat(night.cues, WOODEN_WALL, 0.6f, 0.7f, seconds);
+    Repeat(night.cues, METAL_WALL, 0.9f, 1.9f, seconds);
+    Repeat(night.cues, LADDER, 1, 23, seconds);
+    Repeat(night.cues, AIM, 2.5f, 7, seconds);
+    Repeat(night.cues, SHOT, 3.2f, 3.1f, seconds);
+    Repeat(night.cues, CRATE, 5, 17, seconds);
+
+    Scene storm{"a storm", {{0, &DAY_BED}, {0, &RAIN}}};
+    Repeat(storm.cues, LOUD_THUNDER, 2, 11, seconds);
+    Repeat(storm.cues, SOFT_THUNDER, 7, 13, seconds);
+    Repeat(storm.cues, LIGHTNING, 4, 9, seconds);
+    return {menu, day, night, storm};
+}
+
+struct Sliders {
+    std::string_view name;
+    float master;
+};
+constexpr Sliders DEFAULT_SLIDERS{"default", 0.5f};
+constexpr Sliders FULL_MASTER{"full master", 1};
+
+/// Left and right in turns.
+using Samples = std::vector<float>;
+
+/// Plays the cues on a stage of their own, as the game would, with only `heard` audible, and returns the mix.
+Samples Render(const std::vector<Cue>& cues, Sliders sliders, std::optional<Group> heard, float seconds)
+{
+    engine::SeedRandom(1);
+    engine::Stage stage;
+    auto& audio = stage.Persistent().Add<AudioManager>(engine::AudioOutput::Loopback);
+    stage.Scene().Add<engine::Camera>().depth = -0.1f;
+    const auto level = [&](Group group) { return !heard || heard == group ? 1.0f : 0.0f; };
+    audio.SetSoundVolumes(sliders.master, level(Group::AMBIENT), level(Group::MUSIC), level(Group::SFX));
+    audio.mixer.masterDecibels -= HEADROOM_DECIBELS;
+
+    Samples samples;
+    std::size_t next = 0;
+    std::vector<Cue> order = cues;
+    std::ranges::stable_sort(order, {}, &Cue::at);
+    for (float time = 0; time < seconds - FRAME / 2; time += FRAME) {
+        for (; next < order.size() && order[next].at <= time + FRAME / 2; ++next) {
+            const Call& call = *order[next].call;
+            const AudioClip clip = call.clips[order[next].clip];
+            if (call.local)
+                audio.PlayLocalSound(clip, call.group, {0, 0}, call.options);
+            else
+                audio.PlayGlobalSound(clip, call.group, call.options);
+        }
+        stage.RunFrame(FRAME);
+        std::ranges::copy(audio.mixer.Render(FRAME), std::back_inserter(samples));
+    }
+    const float lift = std::pow(10.0f, HEADROOM_DECIBELS / 20);
+    for (float& sample : samples)
+        sample *= lift;
+    return samples;
+}
+
+Samples Sum(const std::vector<Samples>& parts)
+{
+    Samples sum(parts.front().size());
+    for (const Samples& part : parts)
+        for (std::size_t i = 0; i < sum.size() && i < part.size(); ++i)
+            sum[i] += part[i];
+    return sum;
+}
+
+std::string Figure(float value)
+{
+    return std::isinf(value) ? std::string("-") : fmt::format("{:.1f}", value);
+}
+
+struct Report {
+    std::vector<std::string> failures;
+
+    void Check(bool holds, std::string what)
+    {
+        if (!holds)
+            failures.push_back(std::move(what));
+    }
+};
+
+/// Clips written as a constant: a stretch held at one value, where there should be a wave.
+void CheckClips(Report& report)
+{
+    for (const AudioClip clip : std::bit_cast<std::array<AudioClip, sizeof CLIPS / sizeof(AudioClip)>>(CLIPS)) {
+        const engine::Wave wave = engine::Wave::Load(clip);
+        const auto longest = static_cast<std::size_t>(LONGEST_HELD_MS / 1000 * static_cast<float>(wave.rate));
+        bool constant = wave.samples.empty();
+        for (int channel = 0; channel < wave.channels && !constant; ++channel) {
+            std::size_t held = 0;
+            for (std::size_t i = channel + wave.channels; i < wave.samples.size() && !constant; i += wave.channels) {
+                held = wave.samples[i] != 0 && wave.samples[i] == wave.samples[i - wave.channels] ? held + 1 : 0;
+                constant = held >= longest;
+            }
+        }
+        report.Check(!constant, fmt::format("{} is written as a constant", clip.name));
+    }
+}
+
+void MeasureScenes(Report& report, float seconds, std::vector<float>& wholeAtDefault)
+{
+    fmt::print("| scene | sliders | whole: LUFS | true peak | ambience: LUFS | true peak | music: LUFS | true peak | "
+               "effects: LUFS | true peak |\n|---|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+    for (const Scene& scene : Scenes(seconds)) {
+        for (const Sliders sliders : {DEFAULT_SLIDERS, FULL_MASTER}) {
+            std::vector<Samples> groups;
+            for (const Group group : {Group::AMBIENT, Group::MUSIC, Group::SFX})
+                groups.push_back(Render(scene.cues, sliders, group, seconds));
+            const Loudness whole = Loudness::Of(Sum(groups), RATE);
+            fmt::print("| {} | {} | {} | {} |", scene.name, sliders.name, Figure(whole.integrated),
+                       Figure(whole.truePeak));
+            for (const Samples& group : groups) {
+                const Loudness loudness = Loudness::Of(group, RATE);
+                fmt::print(" {} | {} |", Figure(loudness.integrated), Figure(loudness.truePeak));
+            }
+            fmt::print("\n");
+            const float most = sliders.master < 1 ? MOST_PEAK_AT_DEFAULT : MOST_PEAK_AT_FULL;
+            report.Check(whole.truePeak <= most, fmt::format("{} at {} peaks at {:.1f} dBFS, above {:.0f}", scene.name,
+                                                             sliders.name, whole.truePeak, most));
+            if (sliders.master < 1)
+                wholeAtDefault.push_back(whole.integrated);
+        }
+    }
+}
+
+/// The loudest of the beds, at the default sliders.
+float MeasureBeds(float seconds)
+{
+    fmt::print("\n| bed | LUFS |\n|---|--:|\n");
+    float loudest = -std::numeric_limits<float>::infinity();
+    const auto measure = [&](std::string_view name, std::vector<Cue> cues) {
+        const float loudness = Loudness::Of(Render(cues, DEFAULT_SLIDERS, Group::AMBIENT, seconds), RATE).integrated;
+        fmt::print("| {} | {} |\n", name, Figure(loudness));
+        loudest = std::max(loudest, loudness);
+    };
+    measure("day 1", {{0, &DAY_BED, 0}});
+    measure("day 2", {{0, &DAY_BED, 1}});
+    measure("night 1 and its wind", {{0, &NIGHT_BED, 0}, {0, &NIGHT_WIND}});
+    measure("night 2 and its wind", {{0, &NIGHT_BED, 1}, {0, &NIGHT_WIND}});
+    return loudest;
+}
+
+/// How many milliseconds after it was asked for the sound first comes within 6 dB of its peak.
+float Onset(const Samples& samples)
+{
+    float peak = 0;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    const auto first = std::ranges::find_if(samples, [peak](float sample) { return std::abs(sample) >= peak / 2; });
+    return static_cast<float>(std::distance(samples.begin(), first) / 2) * 1000 / RATE;
+}
+
+/// A call with its clip alone, at a pitch.
+Samples Alone(const Call& call, std::size_t clip, float pitch)
+{
+    Call fixed = call;
+    fixed.options.pitch = pitch;
+    fixed.options.varyPitch = false;
+    fixed.options.loop = false;
+    const float seconds = std::max(0.5f, std::min(call.clips[clip].Length() / pitch, 3.0f));
+    return Render({{0, &fixed, clip}}, DEFAULT_SLIDERS, call.group, seconds);
+}
+
+void MeasureBlows(Report& report, float loudestBed)
+{
+    fmt::print("\n| blow | clip | volume | LUFS, loudest 400 ms | over the loudest bed, LU |\n|---|---|--:|--:|--:|\n");
+    for (const Call* call : BLOWS)
+        for (std::size_t clip = 0; clip < call->clips.size(); ++clip) {
+            const float momentary = Loudness::Of(Alone(*call, clip, call->options.pitch), RATE).momentary;
+            const float margin = momentary - loudestBed;
+            fmt::print("| {} | {} | {} | {} | {} |\n", call->name, call->clips[clip].name, call->options.volume,
+                       Figure(momentary), Figure(margin));
+            report.Check(margin >= LEAST_BLOW_MARGIN, fmt::format("{} is {:.1f} LU over the loudest bed, below {:.0f}",
+                                                                  call->clips[clip].name, margin, LEAST_BLOW_MARGIN));
+        }
+}
+
+void MeasureOnsets(Report& report, float seconds)
+{
+    fmt::print("\n| effect | clip | onset at its pitch, ms | at its lowest pitch, ms |\n|---|---|--:|--:|\n");
+    std::vector<std::pair<const Call*, std::size_t>> seen;
+    for (const Scene& scene : Scenes(seconds))
+        for (const Cue& cue : scene.cues) {
+            const Call& call = *cue.call;
+            if (call.options.loop || std::ranges::find(seen, std::pair{&call, cue.clip}) != seen.end())
+                continue;
+            seen.emplace_back(&call, cue.clip);
+            const float pitch = call.options.pitch;
+            const float lowest = pitch - (call.options.varyPitch ? call.options.maxPitchDelta : 0);
+            const float atPitch = Onset(Alone(call, cue.clip, pitch));
+            const float atLowest = Onset(Alone(call, cue.clip, lowest));
+            fmt::print("| {} | {} | {:.0f} | {:.0f} |\n", call.name, call.clips[cue.clip].name, atPitch, atLowest);
+            if (&call == &STRIKE)
+                report.Check(atLowest <= MOST_STRIKE_ONSET_MS,
+                             fmt::format("{} strikes {:.0f} ms after it is asked for at pitch {}",
+                                         call.clips[cue.clip].name, atLowest, lowest));
+        }
+}
+
+int Run(float seconds)
+{
+    Report report;
+    CheckClips(report);
+    std::vector<float> wholeAtDefault;
+    MeasureScenes(report, seconds, wholeAtDefault);
+    const float loudestBed = MeasureBeds(seconds);
+    MeasureBlows(report, loudestBed);
+    MeasureOnsets(report, seconds);
+
+    fmt::print("\n| leaving the main menu for | change, LU |\n|---|--:|\n");
+    for (std::size_t scene = 1; scene < 3; ++scene) {
+        const float change = wholeAtDefault[scene] - wholeAtDefault[0];
+        fmt::print("| {} | {:+.1f} |\n", Scenes(seconds)[scene].name, change);
+        report.Check(std::abs(change) <= MOST_LEVEL_CHANGE,
+                     fmt::format("leaving the main menu for {} changes the level by {:.1f} LU",
+                                 Scenes(seconds)[scene].name, change));
+    }
+
+    for (const std::string& failure : report.failures)
+        fmt::print(stderr, "{}\n", failure);
+    return report.failures.empty() ? 0 : 1;
+}
+
+} // namespace
+} // namespace corvane
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Renders the game's mix offline and measures it.");
+    float seconds = 60;
+    app.add_option("--seconds", seconds, "how long each scene lasts")->check(CLI::Range(2.0f, 600.0f));
+    CLI11_PARSE(app, argc, argv);
+
+    corvane::Log::Redirect([](corvane::Log::Kind kind, const std::string& line) {
+        if (kind >= corvane::Log::Kind::Warning)
+            fmt::print(stderr, "{}\n", line);
+    });
+    const corvane::engine::TemporaryFolder folder;
+    corvane::engine::Preferences::Open(folder.path / "preferences.json");
+    return corvane::Run(seconds);
+}
