@@ -8,7 +8,7 @@ whistle warbler 110:4700/5000 40 110:4500/4800 40 110:4100/4400 40 120:3700/4000
 ring 0 0 55 980 1630
 keep woodpecker repeat 13 fade t 0 -0 0.6
 for at in 0 430 880; do
-    layer $at $((-at / 300)) synth 0.3 sawtooth 520/400 gain -12 tremolo 68 85 bandpass 1400 1.5q fade h 0.04 0.3 0.14
+    layer $at $((-at / 300)) synth 0.3 sawtooth 520-400 gain -12 tremolo 68 85 bandpass 1400 1.5q fade h 0.04 0.3 0.14
 done
 keep crow
 

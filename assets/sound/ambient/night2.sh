@@ -2,7 +2,7 @@
 RATE=16000 CHANNELS=2 LOOP=41000
 whistle chirp 26:3850/3750 14 26:3850/3750 14 28:3850/3700 620
 for at in 0 260; do
-    layer $at 0 synth 0.19 sawtooth $((52 + at / 26))/44 gain -12 bandpass 850 4q equalizer 1900 3q 12 \
+    layer $at 0 synth 0.19 sawtooth $((52 + at / 26))-44 gain -12 bandpass 850 4q equalizer 1900 3q 12 \
         fade h 0.03 0.19 0.07
 done
 keep frog
