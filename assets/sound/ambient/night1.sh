@@ -17,4 +17,4 @@ keep creatures reverb 60 50 100
 
 put 0 0 creatures
 bed -15 whitenoise gain -6 bandpass 4700 14q bandpass 4700 14q tremolo 31 80 tremolo 0.12 40
-finish_loop -18
+finish_loop -15

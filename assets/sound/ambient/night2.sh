@@ -25,4 +25,4 @@ keep creatures reverb 70 50 100
 
 put 0 0 creatures
 bed -17 whitenoise gain -6 bandpass 5200 14q bandpass 5200 14q tremolo 43 80 tremolo 0.09 50
-finish_loop -19
+finish_loop -16

@@ -24,8 +24,26 @@ declare -A VOICINGS=(
 )
 
 # The effects that sound PITCH for LENGTH.
-flute() { echo synth "$2" sine "$1" synth "$2" triangle mix "$1" gain -6 fade h 0.045 "$2" 0.07 fade t 0 "$2" 0.01; }
-music_box() { echo synth "$2" sine "$1" gain -6 fade l 0 4 4 fade h 0.002 "$2" 0.05; }
+flute() {
+    local semitones=$(($(above_a4 "$1")))
+    echo channels 3 synth "$2" sine "$1" sine "%$((semitones + 12))" triangle "%$((semitones + 19))" \
+        remix 1v0.7,2v0.22,3v0.14 gain -6 fade h 0.045 "$2" 0.07 fade t 0 "$2" 0.01
+}
+# A tine sounds its octave and two higher partials of its own, the last of them out of tune.
+music_box() {
+    local semitones=$(($(above_a4 "$1")))
+    echo channels 4 synth "$2" sine "$1" sine "%$((semitones + 12))" sine "%$((semitones + 24))" \
+        sine "%$((semitones + 32))" remix 1v0.62,2v0.24,3v0.1,4v0.1 gain -6 fade l 0 4 4 fade h 0.002 "$2" 0.05
+}
+
+# above_a4 NOTE: how many semitones the note is above A4.
+above_a4() {
+    local -A steps=([C]=-9 [D]=-7 [E]=-5 [F]=-4 [G]=-2 [A]=0 [B]=2)
+    local note=$1 sharp=0
+    [[ $note == ?#* ]] && sharp=1
+    [[ $note == ?b* ]] && sharp=-1
+    echo $((steps[${note:0:1}] + sharp + (${note: -1} - 4) * 12))
+}
 
 # line NAME INSTRUMENT NOTES: keeps a part of one note after another.
 line() {
@@ -44,7 +62,7 @@ line() {
 # pluck AT LEVEL PITCH: SoX plucks strings only at a high rate.
 pluck() {
     local string=$desk/string_$3.sox
-    [[ -f $string ]] || sox -r 48000 -c 1 -n "$string" synth 2.4 pluck "$3" 0 0 35 25 60 gain -6 lowpass 2300 \
+    [[ -f $string ]] || sox -r 48000 -c 1 -n "$string" synth 2.4 pluck "$3" 0 0 35 25 60 gain -6 lowpass 5500 \
         fade h 0.004 2.4 1.6 rate $RATE
     put "$1" "$2" "string_$3"
 }
@@ -67,7 +85,7 @@ two_bars="pad 0 $(ms $((2 * BAR))) trim 0 $(ms $((2 * BAR)))"
 for chord in "${!VOICINGS[@]}"; do
     read -r bass low mid high <<<"${VOICINGS[$chord]}"
     pluck 0 0 "$bass"
-    layer 0 -5 synth 1.8 sine "$bass" fade h 0.012 1.8 1.7
+    layer 0 -8 synth 1.8 sine "$bass" fade h 0.012 1.8 1.7
     pluck $((1 * EIGHTH)) -7 "$low"
     pluck $((2 * EIGHTH + 6)) -4 "$mid"
     pluck $((3 * EIGHTH)) -6 "$high"
@@ -76,7 +94,7 @@ for chord in "${!VOICINGS[@]}"; do
     keep "lute_$chord" $two_bars
 
     layer 0 0 synth 2.4 sawtooth "$low" synth 2.4 sawtooth mix "$mid" synth 2.4 sawtooth mix "$high" gain -9 \
-        lowpass 900 lowpass 1400 fade h 0.6 2.4 0.7
+        lowpass 2400 lowpass 3600 fade h 0.6 2.4 0.7
     keep "strings_$chord" $two_bars
 done
 accompany lute "$question_chords $answer_chords $middle_chords $answer_chords"
@@ -86,12 +104,12 @@ line opening music_box "$question"
 line descant music_box "$descant"
 
 # A little distortion gives the pure notes their overtones.
-tines="overdrive 9 70 highpass 300 fade h 0.006"
-breath="overdrive 4 60 highpass 250 lowpass 3200 fade h 0.02"
+tines="overdrive 14 70 highpass 300 fade h 0.006"
+breath="overdrive 6 60 highpass 250 lowpass 7000 fade h 0.02"
 vibrato="flanger 0 0.3 0 100 5 sine 0 quadratic"
 put 0 -2 lute $(pan 4)
 put 0 -3 opening $tines $(pan 6)
 put $VERSE -5 flute $breath $vibrato $(pan 6)
 put $((2 * VERSE)) -12 strings channels 2 flanger 12 4 0 90 0.4 sine 50
 put $((3 * VERSE)) -12 descant $tines $(pan 2)
-finish_loop -10 reverb 62 55 90
+finish_loop -10 reverb 62 55 90 equalizer 3800 1.2q 6 treble 3 7000

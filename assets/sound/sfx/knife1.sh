@@ -1,7 +1,8 @@
-# A slash: the blade through the air, the cut, and a thin ring of steel.
-swell 0 -7 85 35 1100 4200
-burst 95 0 200 1400 7000 tremolo 90 60
-burst 100 -2 240 120 800
-tone 100 -3 220 190/60
-ring 95 -15 480 3950 5730 7410
-finish -1 $(drive 6)
+# A slash: the cut, the blade on through the air, and a thin ring of steel.
+burst 0 0 200 1400 7000 tremolo 90 60
+burst 0 -2 240 120 800
+tone 0 -5 220 190/60
+swell 0 -6 10 220 1100 4200
+debris 5 -6 200 1.97 3000
+ring 0 -12 480 3950 5730 7410
+finish -1 $(drive 16)

@@ -2,6 +2,7 @@
 #include "engine/audio/wave.h"
 #include "engine/graphics/camera.h"
 #include "feedback/audio/audio_manager.h"
+#include "feedback/audio/audio_settings.h"
 #include "support/stage_test.h"
 
 #include <bit>
@@ -81,6 +82,19 @@ TEST_F(Loopback, AGroupAtZeroIsSilentAndTheOthersAreNot)
                 EXPECT_GT(Loudness(), AUDIBLE);
         }
     }
+}
+
+TEST_F(Loopback, EachGroupSoundsAtItsOwnLevel)
+{
+    const AudioSettings::GroupDecibels& levels = AudioSettings::Get().groupDecibels;
+    const auto heardIn = [this](Group group) {
+        audio.KillAllSounds();
+        audio.PlayGlobalSound(STEADY, group);
+        return 20 * std::log10(Loudness());
+    };
+    const float sfx = heardIn(Group::SFX);
+    EXPECT_NEAR(heardIn(Group::AMBIENT) - sfx, levels.AMBIENT - levels.SFX, 0.5f);
+    EXPECT_NEAR(heardIn(Group::MUSIC) - sfx, levels.MUSIC - levels.SFX, 0.5f);
 }
 
 TEST_F(Loopback, APauseOrALossOfFocusSilencesAndTheSoundGoesOnFromWhereItWas)
