@@ -270,11 +270,14 @@ void CheckClips(Report& report)
     }
 }
 
-void MeasureScenes(Report& report, float seconds, std::vector<float>& wholeAtDefault)
+/// Returns how loud the menu's music is at the default sliders.
+float MeasureScenes(Report& report, float seconds)
 {
+    float music = 0;
     fmt::print("| scene | sliders | whole: LUFS | true peak | ambience: LUFS | true peak | music: LUFS | true peak | "
                "effects: LUFS | true peak |\n|---|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
-    for (const Scene& scene : Scenes(seconds)) {
+    const std::vector<Scene> scenes = Scenes(seconds);
+    for (const Scene& scene : scenes) {
         for (const Sliders sliders : {DEFAULT_SLIDERS, FULL_MASTER}) {
             std::vector<Samples> groups;
             for (const Group group : {Group::AMBIENT, Group::MUSIC, Group::SFX})
@@ -290,27 +293,36 @@ void MeasureScenes(Report& report, float seconds, std::vector<float>& wholeAtDef
             const float most = sliders.master < 1 ? MOST_PEAK_AT_DEFAULT : MOST_PEAK_AT_FULL;
             report.Check(whole.truePeak <= most, fmt::format("{} at {} peaks at {:.1f} dBFS, above {:.0f}", scene.name,
                                                              sliders.name, whole.truePeak, most));
-            if (sliders.master < 1)
-                wholeAtDefault.push_back(whole.integrated);
+            if (&scene == &scenes.front() && sliders.master < 1)
+                music = whole.integrated;
         }
     }
+    return music;
 }
 
-/// The loudest of the beds, at the default sliders.
-float MeasureBeds(float seconds)
+struct Beds {
+    float day = -std::numeric_limits<float>::infinity();
+    float night = -std::numeric_limits<float>::infinity();
+
+    float Loudest() const { return std::max(day, night); }
+};
+
+/// The beds, each over the whole of its loop, at the default sliders.
+Beds MeasureBeds()
 {
     fmt::print("\n| bed | LUFS |\n|---|--:|\n");
-    float loudest = -std::numeric_limits<float>::infinity();
-    const auto measure = [&](std::string_view name, std::vector<Cue> cues) {
+    const auto measure = [](std::string_view name, const std::vector<Cue>& cues, float& loudest) {
+        const float seconds = cues.front().call->clips[cues.front().clip].Length();
         const float loudness = Loudness::Of(Render(cues, DEFAULT_SLIDERS, Group::AMBIENT, seconds), RATE).integrated;
         fmt::print("| {} | {} |\n", name, Figure(loudness));
         loudest = std::max(loudest, loudness);
     };
-    measure("day 1", {{0, &DAY_BED, 0}});
-    measure("day 2", {{0, &DAY_BED, 1}});
-    measure("night 1 and its wind", {{0, &NIGHT_BED, 0}, {0, &NIGHT_WIND}});
-    measure("night 2 and its wind", {{0, &NIGHT_BED, 1}, {0, &NIGHT_WIND}});
-    return loudest;
+    Beds beds;
+    measure("day 1", {{0, &DAY_BED, 0}}, beds.day);
+    measure("day 2", {{0, &DAY_BED, 1}}, beds.day);
+    measure("night 1 and its wind", {{0, &NIGHT_BED, 0}, {0, &NIGHT_WIND}}, beds.night);
+    measure("night 2 and its wind", {{0, &NIGHT_BED, 1}, {0, &NIGHT_WIND}}, beds.night);
+    return beds;
 }
 
 /// How many milliseconds after it was asked for the sound first comes within 6 dB of its peak.
@@ -324,14 +336,14 @@ float Onset(const Samples& samples)
 }
 
 /// A call with its clip alone, at a pitch.
-Samples Alone(const Call& call, std::size_t clip, float pitch)
+Samples Alone(const Call& call, std::size_t clip, float pitch, Sliders sliders = DEFAULT_SLIDERS)
 {
     Call fixed = call;
     fixed.options.pitch = pitch;
     fixed.options.varyPitch = false;
     fixed.options.loop = false;
     const float seconds = std::max(0.5f, std::min(call.clips[clip].Length() / pitch, 3.0f));
-    return Render({{0, &fixed, clip}}, DEFAULT_SLIDERS, call.group, seconds);
+    return Render({{0, &fixed, clip}}, sliders, call.group, seconds);
 }
 
 void MeasureBlows(Report& report, float loudestBed)
@@ -350,7 +362,9 @@ void MeasureBlows(Report& report, float loudestBed)
 
 void MeasureOnsets(Report& report, float seconds)
 {
-    fmt::print("\n| effect | clip | onset at its pitch, ms | at its lowest pitch, ms |\n|---|---|--:|--:|\n");
+    fmt::print(
+        "\n| effect | clip | volume | onset at its pitch, ms | at its lowest pitch, ms | true peak at full master "
+        "|\n|---|---|--:|--:|--:|--:|\n");
     std::vector<std::pair<const Call*, std::size_t>> seen;
     for (const Scene& scene : Scenes(seconds))
         for (const Cue& cue : scene.cues) {
@@ -362,7 +376,9 @@ void MeasureOnsets(Report& report, float seconds)
             const float lowest = pitch - (call.options.varyPitch ? call.options.maxPitchDelta : 0);
             const float atPitch = Onset(Alone(call, cue.clip, pitch));
             const float atLowest = Onset(Alone(call, cue.clip, lowest));
-            fmt::print("| {} | {} | {:.0f} | {:.0f} |\n", call.name, call.clips[cue.clip].name, atPitch, atLowest);
+            const float peak = Loudness::Of(Alone(call, cue.clip, pitch, FULL_MASTER), RATE).truePeak;
+            fmt::print("| {} | {} | {} | {:.0f} | {:.0f} | {:.1f} |\n", call.name, call.clips[cue.clip].name,
+                       call.options.volume, atPitch, atLowest, peak);
             if (&call == &STRIKE)
                 report.Check(atLowest <= MOST_STRIKE_ONSET_MS,
                              fmt::format("{} strikes {:.0f} ms after it is asked for at pitch {}",
@@ -374,19 +390,19 @@ int Run(float seconds)
 {
     Report report;
     CheckClips(report);
-    std::vector<float> wholeAtDefault;
-    MeasureScenes(report, seconds, wholeAtDefault);
-    const float loudestBed = MeasureBeds(seconds);
-    MeasureBlows(report, loudestBed);
+    const float music = MeasureScenes(report, seconds);
+    const Beds beds = MeasureBeds();
+    MeasureBlows(report, beds.Loudest());
     MeasureOnsets(report, seconds);
 
+    // The game starts on a bed, whatever else is going on; the menu's music stands alone.
     fmt::print("\n| leaving the main menu for | change, LU |\n|---|--:|\n");
-    for (std::size_t scene = 1; scene < 3; ++scene) {
-        const float change = wholeAtDefault[scene] - wholeAtDefault[0];
-        fmt::print("| {} | {:+.1f} |\n", Scenes(seconds)[scene].name, change);
+    for (const auto& [name, bed] :
+         {std::pair{"the day's loudest bed", beds.day}, {"the night's loudest bed", beds.night}}) {
+        const float change = bed - music;
+        fmt::print("| {} | {:+.1f} |\n", name, change);
         report.Check(std::abs(change) <= MOST_LEVEL_CHANGE,
-                     fmt::format("leaving the main menu for {} changes the level by {:.1f} LU",
-                                 Scenes(seconds)[scene].name, change));
+                     fmt::format("leaving the main menu for {} changes the level by {:.1f} LU", name, change));
     }
 
     for (const std::string& failure : report.failures)
