@@ -348,10 +348,13 @@ Samples Alone(const Call& call, std::size_t clip, float pitch, Sliders sliders =
 
 void MeasureBlows(Report& report, float loudestBed)
 {
-    fmt::print("\n| blow | clip | volume | LUFS, loudest 400 ms | over the loudest bed, LU |\n|---|---|--:|--:|--:|\n");
+    fmt::print("\n| blow | clip | volume | at its highest pitch: LUFS, loudest 400 ms | over the loudest bed, LU "
+               "|\n|---|---|--:|--:|--:|\n");
     for (const Call* call : BLOWS)
         for (std::size_t clip = 0; clip < call->clips.size(); ++clip) {
-            const float momentary = Loudness::Of(Alone(*call, clip, call->options.pitch), RATE).momentary;
+            // At its highest pitch a blow is shortest, and so least loud.
+            const float highest = call->options.pitch + (call->options.varyPitch ? call->options.maxPitchDelta : 0);
+            const float momentary = Loudness::Of(Alone(*call, clip, highest), RATE).momentary;
             const float margin = momentary - loudestBed;
             fmt::print("| {} | {} | {} | {} | {} |\n", call->name, call->clips[clip].name, call->options.volume,
                        Figure(momentary), Figure(margin));
