@@ -45,8 +45,10 @@ constexpr float MOST_PEAK_AT_FULL = 6;
 constexpr float LEAST_BLOW_MARGIN = 6;
 constexpr float MOST_LEVEL_CHANGE = 4;
 constexpr float MOST_STRIKE_ONSET_MS = 20;
-/// A sample held this long at one value other than silence is a clip written as a constant.
+/// A sample held this long at one audible value is a clip written as a constant. Below that value a fading tail may
+/// rest on one step of the last bit.
 constexpr float LONGEST_HELD_MS = 5;
+constexpr int AUDIBLE_SAMPLE = 32;
 
 /// One call of the game, with the volume, pitch and group that its caller gives it. A local sound is heard from
 /// closest, in the middle of the screen.
@@ -262,7 +264,8 @@ void CheckClips(Report& report)
         for (int channel = 0; channel < wave.channels && !constant; ++channel) {
             std::size_t held = 0;
             for (std::size_t i = channel + wave.channels; i < wave.samples.size() && !constant; i += wave.channels) {
-                held = wave.samples[i] != 0 && wave.samples[i] == wave.samples[i - wave.channels] ? held + 1 : 0;
+                const bool same = wave.samples[i] == wave.samples[i - wave.channels];
+                held = same && std::abs(wave.samples[i]) > AUDIBLE_SAMPLE ? held + 1 : 0;
                 constant = held >= longest;
             }
         }

@@ -117,19 +117,14 @@ Loudness Loudness::Of(std::span<const float> samples, int rate)
             steps.push_back(std::exchange(energy, 0));
     }
 
-    Loudness loudness{SILENCE, SILENCE, 0, TruePeak(samples)};
+    Loudness loudness{SILENCE, SILENCE, TruePeak(samples)};
     std::vector<double> blocks;
     for (std::size_t last = STEPS_PER_BLOCK - 1; last < steps.size(); ++last) {
         double sum = 0;
         for (std::size_t step = last + 1 - STEPS_PER_BLOCK; step <= last; ++step)
             sum += steps[step];
         blocks.push_back(sum / static_cast<double>(stepFrames * STEPS_PER_BLOCK));
-        const auto block = static_cast<float>(ToLoudness(blocks.back()));
-        if (block > loudness.momentary) {
-            loudness.momentary = block;
-            loudness.momentaryAt = static_cast<float>((static_cast<double>(last + 1) - STEPS_PER_BLOCK / 2.0) *
-                                                      BLOCK_SECONDS / STEPS_PER_BLOCK);
-        }
+        loudness.momentary = std::max(loudness.momentary, static_cast<float>(ToLoudness(blocks.back())));
     }
 
     const auto gatedMean = [&](double gate) {

@@ -14,8 +14,6 @@ struct Loudness {
     float integrated;
     /// The loudest 400 ms.
     float momentary;
-    /// Seconds from the start to the middle of the loudest 400 ms.
-    float momentaryAt;
     float truePeak;
 };
 

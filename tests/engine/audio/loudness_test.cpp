@@ -68,15 +68,13 @@ TEST(Loudness, TheTruePeakLiesBetweenTheSamples)
     EXPECT_NEAR(Loudness::Of(samples, RATE).truePeak, 0, 0.3f);
 }
 
-TEST(Loudness, TheLoudestMomentIsFoundWhereItIs)
+TEST(Loudness, TheLoudestMomentStandsOutOfItsSurroundings)
 {
     std::vector<float> samples;
     AddSine(samples, 3, 1000, -50);
     AddSine(samples, 0.4f, 1000, -20);
     AddSine(samples, 3, 1000, -50);
-    const Loudness loudness = Loudness::Of(samples, RATE);
-    EXPECT_NEAR(loudness.momentary, -20, 0.2f);
-    EXPECT_NEAR(loudness.momentaryAt, 3.2f, 0.06f);
+    EXPECT_NEAR(Loudness::Of(samples, RATE).momentary, -20, 0.2f);
 }
 
 } // namespace
