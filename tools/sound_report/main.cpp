@@ -20,7 +20,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,14 +196,14 @@ constexpr Sliders FULL_MASTER{"full master", 1};
 /// Left and right in turns.
 using Samples = std::vector<float>;
 
-/// Plays the cues on a stage of their own, as the game would, with only `heard` audible, and returns the mix.
-Samples Render(const std::vector<Cue>& cues, Sliders sliders, std::optional<Group> heard, float seconds)
+/// Plays the cues on a stage of their own, as the game would, with only the group `heard` audible, and returns the mix.
+Samples Render(const std::vector<Cue>& cues, Sliders sliders, Group heard, float seconds)
 {
     engine::SeedRandom(1);
     engine::Stage stage;
     auto& audio = stage.Persistent().Add<AudioManager>(engine::AudioOutput::Loopback);
     stage.Scene().Add<engine::Camera>().depth = -0.1f;
-    const auto level = [&](Group group) { return !heard || heard == group ? 1.0f : 0.0f; };
+    const auto level = [&](Group group) { return heard == group ? 1.0f : 0.0f; };
     audio.SetSoundVolumes(sliders.master, level(Group::AMBIENT), level(Group::MUSIC), level(Group::SFX));
     audio.mixer.masterDecibels -= HEADROOM_DECIBELS;
 
