@@ -23,15 +23,15 @@ declare -A VOICINGS=(
     [Gm]="G2 G3 Bb3 D4" [A]="A2 A3 C#4 E4" [Am]="A2 A3 C4 E4"
 )
 
-# The effects that sound PITCH for LENGTH.
+# The effects that sound PITCH for LENGTH. A flute has its octave and a little of its twelfth; a tine its octave and
+# two higher partials of its own, the last of them out of tune.
 flute() {
-    local semitones=$(($(above_a4 "$1")))
+    local semitones=$(above_a4 "$1")
     echo channels 3 synth "$2" sine "$1" sine "%$((semitones + 12))" triangle "%$((semitones + 19))" \
         remix 1v0.7,2v0.22,3v0.14 gain -6 fade h 0.045 "$2" 0.07 fade t 0 "$2" 0.01
 }
-# A tine sounds its octave and two higher partials of its own, the last of them out of tune.
 music_box() {
-    local semitones=$(($(above_a4 "$1")))
+    local semitones=$(above_a4 "$1")
     echo channels 4 synth "$2" sine "$1" sine "%$((semitones + 12))" sine "%$((semitones + 24))" \
         sine "%$((semitones + 32))" remix 1v0.62,2v0.24,3v0.1,4v0.1 gain -6 fade l 0 4 4 fade h 0.002 "$2" 0.05
 }
