@@ -8,7 +8,7 @@ const body = require('./body');
 const game = require('./game');
 
 const MENU_TEXTS = JSON.parse(fs.readFileSync(path.join(__dirname, '../../assets/text/en/main_menu.json'), 'utf8'));
-const UNREADABLE = MENU_TEXTS['slot.unreadable'];
+const UNREADABLE = MENU_TEXTS['slot.damaged'];
 const EMPTY = MENU_TEXTS['slot.empty'];
 
 /// The save panels of the main menu, by slot number: `title`, and whether the slot is `unreadable` or `empty`.

@@ -5,6 +5,7 @@
 #include "core/flow/game_start_info.h"
 #include "core/flow/scene_controller.h"
 #include "core/flow/scene_loading_screen_controller.h"
+#include "core/text/notifications.h"
 #include "engine/platform/screen.h"
 #include "game_ui/overlays/pop_up_menu_controller.h"
 #include "menu/links/social_button_controller.h"
@@ -100,7 +101,7 @@ void MenuController::OnStart()
 {
     // The game may have been left paused or hurried, and the panels move in game time.
     Time::SetScale(1);
-    MenuDatabaseInterface::Instance()->saveDeleted.Add(this, &MenuController::OnDeleteSave);
+    MenuDatabaseInterface::Instance()->slotsChanged.Add(this, &MenuController::OnDeleteSave);
     ClosePopupMenu();
     CloseSaveInfoMenu();
     RetrieveVersionBuild();
@@ -182,6 +183,18 @@ void MenuController::CloseSaveInfoMenu()
 void MenuController::AskToDelete(const std::string& saveFileName)
 {
     OpenPopupMenu(Text("0332"), [saveFileName] { MenuDatabaseInterface::Instance()->DeleteSave(saveFileName); });
+}
+
+void MenuController::AskToDeleteDamaged(const std::string& saveFileName)
+{
+    OpenPopupMenu(Text("slot.deleteDamaged"),
+                  [saveFileName] { MenuDatabaseInterface::Instance()->DeleteSave(saveFileName); });
+}
+
+void MenuController::BringBack(int saveNum)
+{
+    if (!MenuDatabaseInterface::Instance()->BringBack(GameStartInfo::SAVE_FILE_KEYS.at(saveNum)))
+        Notifications::Post(Text("slot.notBroughtBack"));
 }
 
 void MenuController::OnDeleteSave()

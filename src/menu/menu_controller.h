@@ -27,6 +27,10 @@ public:
 
     // Nothing is removed until the popup is confirmed.
     static void AskToDelete(const std::string& saveFileName);
+    /// A slot that cannot be read is kept in the file when it is deleted, and the question says so.
+    static void AskToDeleteDamaged(const std::string& saveFileName);
+    /// Puts the copy of an earlier start in the place of a slot that cannot be read, or says that it could not.
+    static void BringBack(int saveNum);
     static void WipeHighScores();
     static void OnWipeHighscores();
     void OnDeleteSave();

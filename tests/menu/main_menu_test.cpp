@@ -1,4 +1,5 @@
 #include "core/achievements/achievements.h"
+#include "core/text/localisation_manager.h"
 #include "engine/data/games_service.h"
 #include "engine/data/preferences.h"
 #include "engine/ui/slider.h"
@@ -17,13 +18,13 @@ protected:
         Saves().Put(SaveFileModel::CLASS, GameStartInfo::SAVE_FILE_KEYS.at(slot), body);
     }
 
-    /// A run on its first day, with no date of creation.
-    static void StoreRun(int slot, std::string_view name, std::string_view build = "13005")
+    /// A run at 10:00 of a day, on its first unless it says, with no date of creation.
+    static void StoreRun(int slot, std::string_view name, std::string_view build = "13005", int day = 1)
     {
         SaveFileModel run{.saveFileName = fmt::format("save{}", slot),
                           .worldName = std::string(name),
                           .saveFileInitialBuild = std::string(build),
-                          .timeModel = {.day = 1, .hour = 10}};
+                          .timeModel = {.day = day, .hour = 10}};
         run.buildingsManagerModel = {.baseLevel = 1, .walls = {{.currentHealth = 1200, .level = 1}}};
         run.citizenManagerModel = {.citizenHealths = {{.health = 100}}, .unassignedCitizens = 1};
         Store(slot, engine::ToJson(run));
@@ -84,17 +85,51 @@ TEST_F(MainMenu, DeletesOneSlotAndOnlyWhenConfirmed)
     EXPECT_FALSE(IsShown("popup") || IsShown("saveInfoView"));
 }
 
-TEST_F(MainMenu, AnUnreadableSlotCanOnlyBeDeleted)
+TEST_F(MainMenu, ADamagedSlotIsDeletedOnlyWhenConfirmedAndKeptInTheFile)
 {
-    Store(2, "{\"worldName\": ");
-    OpenMenu();
-    EXPECT_EQ(TextOf("savePanel2/emptyText"), "This save cannot be read");
-    EXPECT_FALSE(IsShown("savePanel2/playButton"));
+    for (const char* aside : {"save2.damaged", "save2.damaged-2"}) {
+        const std::string damaged = fmt::format("{{\"worldName\": \"{}\"", aside);
+        Store(2, damaged);
+        OpenMenu();
+        EXPECT_EQ(TextOf("savePanel2/emptyText"), "Damaged, and left as it was");
+        EXPECT_FALSE(IsShown("savePanel2/playButton") || IsShown("savePanel2/bringBackButton"));
 
-    Press("savePanel2/deleteButton");
-    Press("popup/confirmButton");
+        Press("savePanel2/deleteButton");
+        EXPECT_EQ(TextOf("popup/messageLabel"), Text("slot.deleteDamaged"));
+        Press("popup/cancelButton");
+        EXPECT_EQ(Saves().Find(SaveFileModel::CLASS, "save2"), damaged);
+        Press("savePanel2/deleteButton");
+        Press("popup/confirmButton");
+        EXPECT_FALSE(Saves().Find(SaveFileModel::CLASS, "save2"));
+        EXPECT_EQ(Saves().Find(SaveFileModel::CLASS, aside), damaged) << "no body set aside before is lost";
+        EXPECT_EQ(TextOf("savePanel2/emptyText"), "Empty");
+    }
     Press("savePanel2/playButton");
     EXPECT_TRUE(RunUntil([] { return SceneController::Instance()->IsTutorialScene(); }, 3));
+}
+
+TEST_F(MainMenu, ADamagedSlotIsBroughtBackFromTheCopyOfAnEarlierStart)
+{
+    StoreRun(2, "Alder Rest", "13005", 12);
+    // The next start keeps the copy.
+    MenuDatabaseInterface::Configure(Saves().File());
+    OpenMenu();
+    const std::string damaged = "{\"worldName\": ";
+    Store(2, damaged);
+    OpenMenu();
+    EXPECT_EQ(TextOf("savePanel2/titleText"), "Alder Rest");
+    EXPECT_EQ(TextOf("savePanel2/emptyText"), "Damaged, and left as it was");
+    EXPECT_EQ(TextOf("savePanel2/copyText"), "A copy from day 12 can be brought back");
+    EXPECT_FALSE(IsShown("savePanel2/playButton") || IsShown("savePanel2/deleteButton"));
+    EXPECT_FALSE(IsShown("savePanel1/bringBackButton")) << "an empty slot has nothing to bring back";
+
+    Press("savePanel2/bringBackButton");
+    EXPECT_EQ(TextOf("savePanel2/dayText"), "Day 12");
+    EXPECT_TRUE(IsShown("savePanel2/playButton"));
+    EXPECT_FALSE(IsShown("savePanel2/bringBackButton") || IsShown("savePanel2/copyText"));
+    EXPECT_EQ(Saves().Find(SaveFileModel::CLASS, "save2.damaged"), damaged);
+    Press("savePanel2/playButton");
+    EXPECT_TRUE(RunUntil([] { return SceneController::Instance()->IsGameScene(); }, 3));
 }
 
 TEST_F(MainMenu, WipesTheBestValuesAndNoSlotWhateverWasAskedBefore)

@@ -21,8 +21,10 @@ namespace {
 using engine::Database;
 using engine::FileError;
 using nlohmann::json;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 /// A pool of one zombie, wandering at the middle of the world.
@@ -261,6 +263,122 @@ TEST_F(Saves, ACopyIsKeptOnceAStartAndBeforeEachMigration)
     EXPECT_TRUE(engine::ReadFile(migrationCopy) == keptBeforeMigration);
     EXPECT_TRUE(engine::ReadFile(startCopy) == keptStart);
     EXPECT_FALSE(std::filesystem::exists(migrationCopy.string() + ".new"));
+}
+
+TEST_F(Saves, TheStartCopyOutlastsEverySlotThatTheFileLoses)
+{
+    for (const int slot : {1, 2}) {
+        GameStartInfo::SAVE_NUM = slot;
+        EnterGame();
+    }
+    Restart();
+    const std::string whole = engine::ReadFile(startCopy);
+    const auto copyHoldsBoth = [&] {
+        Database copy({startCopy, 61});
+        return SaveFileModel::Find(copy, "save1") && SaveFileModel::Find(copy, "save2");
+    };
+    ASSERT_TRUE(copyHoldsBoth());
+
+    // Refused, then deleted in the menu, then lost with every other record.
+    Open().Put(SaveFileModel::CLASS, "save2", "{\"worldName\": ");
+    Restart();
+    MenuDatabaseInterface::Instance()->DeleteSave("save2");
+    Restart();
+    EXPECT_TRUE(engine::ReadFile(startCopy) == whole);
+    stage.LoadScene("none", [](Node&) {});
+    Database file = Open();
+    file.Write([&] {
+        file.Remove(SaveFileModel::CLASS, "save1");
+        file.Remove(BestValuesModel::CLASS, BestValuesModel::KEY);
+    });
+    Restart();
+    EXPECT_TRUE(copyHoldsBoth());
+
+    // Once the file holds every slot of the copy again, it is the newer copy.
+    GameStartInfo::SAVE_NUM = 2;
+    EnterGame();
+    GameStartInfo::SAVE_NUM = 1;
+    EnterGame();
+    Restart();
+    EXPECT_FALSE(engine::ReadFile(startCopy) == whole);
+    EXPECT_TRUE(copyHoldsBoth());
+}
+
+TEST_F(Saves, AnEmptiedFileBesideACopyIsRefusedAndLeftEmpty)
+{
+    EnterGame();
+    Restart();
+    const std::string keptStart = engine::ReadFile(startCopy);
+    stage.LoadScene("none", [](Node&) {});
+    engine::ReplaceFile(file, "");
+    EXPECT_THAT([this] { Restart(); }, ThrowsMessage<Database::Error>(HasSubstr("empty")));
+    EXPECT_EQ(std::filesystem::file_size(file), 0);
+    EXPECT_TRUE(engine::ReadFile(startCopy) == keptStart);
+
+    // Without a copy beside it, it is a first start.
+    std::filesystem::remove(startCopy);
+    Restart();
+    EXPECT_FALSE(Stored());
+}
+
+TEST_F(Saves, AMigrationThatChangesNothingLeavesTheCopyFromBeforeAnEarlierOne)
+{
+    const SaveFileModel old = Saved();
+    WriteFile(54, {{"save1", WrittenAt(54, old)}});
+    Restart();
+    const std::string beforeFirst = engine::ReadFile(migrationCopy);
+
+    // A slot as this version writes it, in a file that says it is of the last format but one.
+    const std::string current = Open().Find(SaveFileModel::CLASS, "save1").value();
+    WriteFile(60, {{"save1", current}});
+    Restart();
+    EXPECT_TRUE(engine::ReadFile(migrationCopy) == beforeFirst);
+    EXPECT_FALSE(std::filesystem::exists(migrationCopy.string() + ".new"));
+
+    json older = json::parse(current);
+    older["formerProperty"] = 1;
+    WriteFile(60, {{"save1", older.dump()}});
+    Restart();
+    EXPECT_EQ(Database({migrationCopy, 60}).Find(SaveFileModel::CLASS, "save1"), older.dump());
+}
+
+TEST_F(Saves, WhatSQLiteFindsWrongIsSaidInWords)
+{
+    WriteFile(61, {{"save1", SavedBody()}});
+    std::string bytes = engine::ReadFile(file);
+    // The index of keys loses a letter of its name, and so its table.
+    const std::string index = "sqlite_autoindex_records_1";
+    for (std::size_t at = bytes.find(index); at != std::string::npos; at = bytes.find(index, at + 1))
+        bytes[at + index.size() - 1] = '2';
+    engine::ReplaceFile(file, bytes);
+    EXPECT_THAT([] { Open(); },
+                ThrowsMessage<Database::Error>(AllOf(HasSubstr("the file is damaged"), Not(HasSubstr("malformed")))));
+    EXPECT_EQ(TakeLogged("malformed database schema"), 1) << "SQLite's own words are kept in the log";
+}
+
+TEST_F(Saves, AFileThatMayNotBeWrittenIsRefusedAtTheStart)
+{
+    WriteFile(61, {{"save1", SavedBody()}});
+    const std::string before = engine::ReadFile(file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    std::filesystem::permissions(file.parent_path(), std::filesystem::perms::all);
+    // Permissions bind everyone but the superuser, so the look is taken as another user where the test runs as one.
+    const pid_t reader = fork();
+    if (reader == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        try {
+            Open();
+        } catch (const Database::Error& failure) {
+            _exit(std::string_view(failure.what()).find("not write") == std::string_view::npos ? 3 : 0);
+        }
+        _exit(1);
+    }
+    int status = -1;
+    waitpid(reader, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(engine::ReadFile(file) == before);
 }
 
 TEST_F(Saves, AFileThatCannotBeUsedIsNamedAndLeftUntouched)

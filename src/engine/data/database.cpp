@@ -1,5 +1,7 @@
 #include "engine/data/database.h"
 
+#include "engine/system/log.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -23,24 +25,67 @@ std::filesystem::path DraftOf(const std::filesystem::path& copy)
     return copy.string() + ".new";
 }
 
+/// What SQLite's last failure on `connection` means to a player. Its own words go to the log.
+std::string Meaning(sqlite3* connection, const std::filesystem::path& file)
+{
+    const std::string_view said = connection ? sqlite3_errmsg(connection) : "out of memory";
+    Log::Warning("{}: SQLite says: {}", file.string(), said);
+    switch (connection ? sqlite3_errcode(connection) & 0xFF : SQLITE_NOMEM) {
+    case SQLITE_FULL:
+        return "the disk is full";
+    case SQLITE_IOERR:
+        return "the disk could not read or write it";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "the game may not write to it";
+    case SQLITE_CANTOPEN:
+        return "it cannot be opened";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "another program is using it";
+    case SQLITE_NOMEM:
+        return "there is not enough memory";
+    case SQLITE_TOOBIG:
+        return "a record is too large to be kept";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+        return "the file is damaged";
+    default:
+        break;
+    }
+    // What the file lacks of itself, as "no such index: ...", which only damage takes away.
+    if (said.starts_with("no such "))
+        return "the file is damaged: part of it is missing";
+    return "the file cannot be used";
+}
+
 } // namespace
 
 Database::Database(const Configuration& configuration) : file(configuration.file), connection(nullptr, &sqlite3_close)
 {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int access = configuration.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, access, nullptr);
     connection.reset(opened);
     if (result != SQLITE_OK)
-        Fail(sqlite3_errmsg(opened));
+        FailOn(opened);
     sqlite3_busy_timeout(opened, BUSY_MILLISECONDS);
-    Execute("PRAGMA synchronous = FULL");
+    if (!configuration.readOnly)
+        Execute("PRAGMA synchronous = FULL");
 
     // The first read rolls back what a killed process left half written, which after a first start is everything.
     const int storedVersion = std::stoi(Execute("PRAGMA user_version").value());
     if (Execute("PRAGMA quick_check") != "ok")
         Fail("the file is damaged");
+    // SQLite only reads a file that it may not write, and the first save would fail hours into the game.
+    if (!configuration.readOnly && sqlite3_db_readonly(opened, "main") == 1)
+        Fail("the game may read the file but not write to it, so nothing could be saved");
     std::error_code unknown;
     if (file_size(file, unknown) == 0) {
+        if (configuration.readOnly)
+            Fail("the file is empty");
         Write([&] {
             Execute("CREATE TABLE records (class TEXT, key TEXT, body TEXT NOT NULL, PRIMARY KEY (class, key))");
             Execute(fmt::format("PRAGMA user_version = {}", configuration.schemaVersion));
@@ -53,6 +98,8 @@ Database::Database(const Configuration& configuration) : file(configuration.file
     } else if (Execute(COUNT_ROWS_MISSING_FROM_INDEX) != "0") {
         Fail("the file is damaged");
     } else if (storedVersion != configuration.schemaVersion) {
+        if (configuration.readOnly)
+            Fail(fmt::format("the file is of format {}, not {}", storedVersion, configuration.schemaVersion));
         Upgrade(configuration, storedVersion);
     }
 }
@@ -65,17 +112,38 @@ void Database::Upgrade(const Configuration& configuration, int storedVersion)
         WriteCopy(DraftOf(copy));
     try {
         Write([&] {
+            Remember();
             Migrate(configuration, storedVersion);
+            const bool hasChanged = HasChanged();
             Execute(fmt::format("PRAGMA user_version = {}", configuration.schemaVersion));
-            // Only a migration that goes through replaces the copy from before an earlier one.
-            if (keepsCopy)
+            // Only a migration that goes through replaces the copy from before an earlier one, and only one that
+            // changed something: the copy that is there may be all that holds the records as they were before.
+            std::error_code unknown;
+            if (keepsCopy && (hasChanged || !exists(copy, unknown)))
                 PlaceCopy(DraftOf(copy), copy);
         });
     } catch (...) {
         std::error_code ignored;
-        remove(DraftOf(copy), ignored);
+        if (keepsCopy)
+            remove(DraftOf(copy), ignored);
         throw;
     }
+    std::error_code ignored;
+    if (keepsCopy)
+        remove(DraftOf(copy), ignored);
+}
+
+void Database::Remember()
+{
+    Execute("CREATE TEMP TABLE remembered AS SELECT class, key, body FROM records");
+}
+
+bool Database::HasChanged()
+{
+    const bool hasChanged = Execute("SELECT EXISTS (SELECT * FROM records EXCEPT SELECT * FROM remembered) OR "
+                                    "EXISTS (SELECT * FROM remembered EXCEPT SELECT * FROM records)") == "1";
+    Execute("DROP TABLE temp.remembered");
+    return hasChanged;
 }
 
 void Database::Migrate(const Configuration& configuration, int storedVersion)
@@ -142,7 +210,7 @@ void Database::WriteCopy(const std::filesystem::path& draft)
     remove(draft, ignored);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(nullptr, &sqlite3_close);
     const auto fail = [&] {
-        const std::string problem = fmt::format("no copy can be made: {}", sqlite3_errmsg(target.get()));
+        const std::string problem = fmt::format("no copy can be made: {}", Meaning(target.get(), draft));
         target.reset();
         remove(draft, ignored);
         Fail(problem);
@@ -174,7 +242,7 @@ std::optional<std::string> Database::Execute(const std::string& sql, std::initia
 {
     sqlite3_stmt* prepared = nullptr;
     if (sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK)
-        Fail(sqlite3_errmsg(connection.get()));
+        FailOn(connection.get());
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, &sqlite3_finalize);
     for (int position = 1; const std::string_view parameter : parameters)
         sqlite3_bind_text64(prepared, position++, parameter.data(), parameter.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -183,7 +251,7 @@ std::optional<std::string> Database::Execute(const std::string& sql, std::initia
     if (result == SQLITE_DONE)
         return std::nullopt;
     if (result != SQLITE_ROW)
-        Fail(sqlite3_errmsg(connection.get()));
+        FailOn(connection.get());
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(prepared, 0));
     return bytes ? std::string(bytes, sqlite3_column_bytes(prepared, 0)) : std::string();
 }
@@ -191,6 +259,11 @@ std::optional<std::string> Database::Execute(const std::string& sql, std::initia
 void Database::Fail(std::string_view problem) const
 {
     throw Error(fmt::format("{}: {}", file.string(), problem));
+}
+
+void Database::FailOn(sqlite3* with) const
+{
+    Fail(Meaning(with, file));
 }
 
 } // namespace corvane::engine

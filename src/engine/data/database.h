@@ -25,12 +25,15 @@ public:
         int schemaVersion;
         /// Called with the stored version when it is another, inside the transaction that then raises it.
         std::function<void(Database&, int)> migrate;
-        /// Where the file is copied before a migration rewrites it. Without a name, nowhere.
+        /// Where the file is copied before a migration rewrites it. Without a name, nowhere. A migration that
+        /// changes no record leaves a copy that is there as it was.
         std::filesystem::path copyBeforeMigration;
+        /// Only to be read, as a copy is: a file that is missing, empty or of another version is refused.
+        bool readOnly;
     };
 
-    /// Creates the file if there is none or it is empty. One that is damaged, foreign or of a newer version is
-    /// refused untouched.
+    /// Creates the file if there is none or it is empty. One that is damaged, foreign, of a newer version or that
+    /// may not be written is refused untouched.
     explicit Database(const Configuration& configuration);
 
     std::optional<std::string> Find(std::string_view recordClass, std::string_view key);
@@ -57,7 +60,12 @@ private:
     /// Throws Error, and leaves no draft behind.
     void WriteCopy(const std::filesystem::path& draft);
     void PlaceCopy(const std::filesystem::path& draft, const std::filesystem::path& copy) const;
+    /// Whether the records differ from what `Remember` kept.
+    void Remember();
+    bool HasChanged();
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// Fails with what SQLite's last failure on `with` means, and logs its own words.
+    [[noreturn]] void FailOn(sqlite3* with) const;
 
     std::filesystem::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;

@@ -46,21 +46,32 @@ void SavePanel::BuildWords()
     citizenCountText = &citizenRect->Append<Label>("citizenCountText", {}, "", Theme::PROSE);
     noLeaderboardImage = &AppendIcon(details, Sprite::Named("icons/no_leaderboard"), ICON_SIZE);
     noLeaderboardImage->name = "noLeaderboardImage";
+    copyText = &words.Append<Label>("copyText", DETAIL_LINE, "", Theme::PROSE);
 }
 
 void SavePanel::BuildButtons()
 {
     saveInfoButton = &Contents().Append<Button>("saveInfoButton", INFO_BUTTON, InfoButtonOptions());
     saveInfoButton->onPress.Add(this, &SavePanel::OnSaveInfoButtonPressed);
+    // Beside the way back, deleting takes less room.
+    discardButton = &Contents().Append<Button>(
+        "discardButton", INFO_BUTTON,
+        Button::Options{.style = ButtonStyle::Danger, .icon = Sprite::Named("icons/close"), .tintsIcon = true});
+    discardButton->onPress.Add(this, &SavePanel::OnDeleteButtonPressed);
 
     playButton = &Contents().Append<Button>("playButton", PLAY_BUTTON,
                                             Button::Options{.textStyle = Theme::COUNT, .faceInset = PLAY_FACE});
     playButton->onPress.Add(this, &SavePanel::OnPlayGameButtonPressed);
 
+    bringBackButton = &Contents().Append<Button>(
+        "bringBackButton", PLAY_BUTTON,
+        Button::Options{.text = Text("slot.bringBack"), .textStyle = Theme::COUNT, .faceInset = PLAY_FACE});
+    bringBackButton->onPress.Add(this, &SavePanel::OnBringBackButtonPressed);
+
     deleteButton = &Contents().Append<Button>(
         "deleteButton", PLAY_BUTTON,
         Button::Options{.style = ButtonStyle::Danger, .text = Text("slot.delete"), .faceInset = PLAY_FACE});
-    deleteButton->onPress.Add(this, [this] { MenuController::AskToDelete(GameStartInfo::SAVE_FILE_KEYS.at(saveNum)); });
+    deleteButton->onPress.Add(this, &SavePanel::OnDeleteButtonPressed);
 }
 
 void SavePanel::CheckSave()
@@ -88,9 +99,15 @@ void SavePanel::SetEmpty()
 
 void SavePanel::SetUnreadable()
 {
-    Show(Content::Unreadable, Text("0328", saveNum), Sprite::Named("buildings/plot_burnt"));
-    emptyText->SetText(Text("slot.unreadable"));
+    const std::optional<SaveFileModel> copied =
+        MenuDatabaseInterface::FindInStartCopy(GameStartInfo::SAVE_FILE_KEYS.at(saveNum));
+    isCopyKept = copied.has_value();
+    Show(Content::Unreadable, copied ? copied->worldName : Text("0328", saveNum),
+         Sprite::Named("buildings/plot_burnt"));
+    emptyText->SetText(Text("slot.damaged"));
     emptyText->style = Theme::PROSE.WithColour(Theme::WARNING);
+    if (copied)
+        copyText->SetText(Text("slot.copyKept", copied->timeModel.day));
 }
 
 void SavePanel::DisplaySaveInfo()
@@ -103,6 +120,8 @@ void SavePanel::DisplaySaveInfo()
 void SavePanel::Show(Content newContent, std::string title, Sprite subject)
 {
     content = newContent;
+    if (content != Content::Unreadable)
+        isCopyKept = false;
     const bool hasRun = content == Content::Run;
     titleText->SetText(std::move(title));
     picture->sprite = subject;
@@ -112,7 +131,10 @@ void SavePanel::Show(Content newContent, std::string title, Sprite subject)
     dayText->SetActive(hasRun);
     citizenRect->SetActive(hasRun);
     saveInfoButton->SetActive(hasRun);
-    deleteButton->SetActive(content == Content::Unreadable);
+    copyText->SetActive(isCopyKept);
+    discardButton->SetActive(isCopyKept);
+    bringBackButton->SetActive(isCopyKept);
+    deleteButton->SetActive(content == Content::Unreadable && !isCopyKept);
     playButton->SetActive(content != Content::Unreadable);
     playButton->SetStyle(hasRun ? ButtonStyle::Confirm : ButtonStyle::Selected);
     playButton->SetButtonText(Text(hasRun ? "slot.play" : "slot.new"));
@@ -130,6 +152,18 @@ void SavePanel::OnPlayGameButtonPressed() const
         MenuController::EnterTutorial(saveNum);
     else if (content == Content::Run)
         MenuController::EnterGame(saveNum);
+}
+
+void SavePanel::OnBringBackButtonPressed() const
+{
+    if (content == Content::Unreadable)
+        MenuController::BringBack(saveNum);
+}
+
+void SavePanel::OnDeleteButtonPressed() const
+{
+    if (content == Content::Unreadable)
+        MenuController::AskToDeleteDamaged(GameStartInfo::SAVE_FILE_KEYS.at(saveNum));
 }
 
 void SavePanel::OnSaveInfoButtonPressed() const

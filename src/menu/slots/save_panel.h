@@ -6,7 +6,7 @@
 namespace corvane {
 
 /// One save slot in the main menu: the run that it holds, and the button that enters it. A slot that cannot be read
-/// says so, and has a delete button instead.
+/// says so, and has a delete button instead; where the copy of an earlier start holds it whole, it offers that too.
 class SavePanel : public Panel {
 public:
     explicit SavePanel(int saveNum);
@@ -18,6 +18,8 @@ public:
     void CheckLeaderboardValid();
     void OnPlayGameButtonPressed() const;
     void OnSaveInfoButtonPressed() const;
+    void OnBringBackButtonPressed() const;
+    void OnDeleteButtonPressed() const;
 
 private:
     enum class Content { Empty, Run, Unreadable };
@@ -30,6 +32,8 @@ private:
 
     const int saveNum;
     Content content = Content::Empty;
+    /// The slot cannot be read, and the copy holds it whole.
+    bool isCopyKept = false;
     std::optional<SaveFileModel> saveFileModel;
 
     Image* ground = nullptr;
@@ -39,9 +43,12 @@ private:
     Stack* citizenRect = nullptr;
     Label* citizenCountText = nullptr;
     Label* emptyText = nullptr;
+    Label* copyText = nullptr;
     Image* noLeaderboardImage = nullptr;
     Button* saveInfoButton = nullptr;
     Button* playButton = nullptr;
+    Button* discardButton = nullptr;
+    Button* bringBackButton = nullptr;
     Button* deleteButton = nullptr;
 };
 

@@ -60,9 +60,23 @@ void RefuseLaterSlots(Database& migration, int oldSchemaVersion, const Migration
                                 oldSchemaVersion, GameStartInfo::SAVE_FILE_KEYS[number], step.version));
 }
 
+/// A first start finds no file. An empty one beside a copy has lost all that the copy holds, and after the next new
+/// game it would take the copy's place.
+void RefuseEmptiedFile(const std::filesystem::path& file)
+{
+    std::error_code unknown;
+    if (!is_regular_file(file, unknown) || file_size(file, unknown) != 0)
+        return;
+    for (const auto& copy : {MenuDatabaseInterface::StartCopy(file), MenuDatabaseInterface::MigrationCopy(file)})
+        if (is_regular_file(copy, unknown) && file_size(copy, unknown) > 0)
+            throw Database::Error(fmt::format(
+                "{}: the file is empty, though a copy of your saved games is kept beside it", file.string()));
+}
+
 const Database::Configuration& AnnouncedConfiguration()
 {
     Log::Info("Current Save Schema: {}", Config::DATABASE_SCHEMA_VERSION);
+    RefuseEmptiedFile(Database::defaultConfiguration.file);
     return Database::defaultConfiguration;
 }
 
@@ -92,14 +106,19 @@ std::filesystem::path MenuDatabaseInterface::MigrationCopy(const std::filesystem
 
 void MenuDatabaseInterface::KeepCopy()
 {
-    // A slot or best values that cannot be read may still be whole in the copy of an earlier start, and a file
-    // without slots may have lost them by mistake: none of them replaces the copy.
+    // A slot or best values that cannot be read may still be whole in the copy of an earlier start, and so may a slot
+    // that the file no longer holds, deleted or lost: none of them replaces the copy. Nor does a file without slots.
     try {
         if (const auto best = database.Find(BestValuesModel::CLASS, BestValuesModel::KEY))
             engine::FromJson<BestValuesModel>(*best, BestValuesModel::KEY, Archive::Kind::StrictRecord);
         bool holdsAny = false;
-        for (int number = 1; number <= GameStartInfo::SLOT_COUNT; ++number)
-            holdsAny |= FindSave(GameStartInfo::SAVE_FILE_KEYS[number]).has_value();
+        for (int number = 1; number <= GameStartInfo::SLOT_COUNT; ++number) {
+            const std::string key = GameStartInfo::SAVE_FILE_KEYS[number];
+            const bool isHere = FindSave(key).has_value();
+            if (!isHere && FindInStartCopy(key))
+                throw engine::FileError(fmt::format("{} is in the copy of an earlier start, and no longer here", key));
+            holdsAny |= isHere;
+        }
         if (holdsAny)
             database.CopyTo(StartCopy(Database::defaultConfiguration.file));
     } catch (const engine::FileError& failure) {
@@ -158,14 +177,65 @@ std::optional<SaveFileModel> MenuDatabaseInterface::FindSave(const std::string& 
     return SaveFileModel::Find(database, saveName);
 }
 
+std::optional<SaveFileModel> MenuDatabaseInterface::FindInStartCopy(const std::string& saveName)
+{
+    const std::filesystem::path copy = StartCopy(Database::defaultConfiguration.file);
+    try {
+        Database copied({.file = copy, .schemaVersion = Config::DATABASE_SCHEMA_VERSION, .readOnly = true});
+        return SaveFileModel::Find(copied, saveName);
+    } catch (const engine::FileError& failure) {
+        std::error_code unknown;
+        if (exists(copy, unknown))
+            Log::Warning("{}", failure.what());
+        return std::nullopt;
+    }
+}
+
+void MenuDatabaseInterface::SetDamagedAside(const std::string& saveName)
+{
+    const std::optional<std::string> body = database.Find(SaveFileModel::CLASS, saveName);
+    try {
+        FindSave(saveName);
+    } catch (const Database::Error&) {
+        throw;
+    } catch (const engine::FileError& failure) {
+        const std::string aside = engine::SetAsideName(
+            saveName, [this](const std::string& key) { return database.Find(SaveFileModel::CLASS, key).has_value(); });
+        database.Put(SaveFileModel::CLASS, aside, *body);
+        Log::Warning("{}; set aside as {}", failure.what(), aside);
+    }
+}
+
 void MenuDatabaseInterface::DeleteSave(const std::string& saveName)
 {
     try {
-        database.Write([&] { database.Remove(SaveFileModel::CLASS, saveName); });
+        database.Write([&] {
+            SetDamagedAside(saveName);
+            database.Remove(SaveFileModel::CLASS, saveName);
+        });
     } catch (const engine::FileError& failure) {
         Log::Error("The save could not be deleted: {}", failure.what());
     }
-    saveDeleted.Raise();
+    slotsChanged.Raise();
+}
+
+bool MenuDatabaseInterface::BringBack(const std::string& saveName)
+{
+    std::optional<SaveFileModel> copied = FindInStartCopy(saveName);
+    try {
+        if (!copied)
+            throw engine::FileError("the copy of an earlier start no longer holds it whole");
+        database.Write([&] {
+            SetDamagedAside(saveName);
+            database.Put(SaveFileModel::CLASS, saveName, engine::ToJson(*copied));
+        });
+    } catch (const engine::FileError& failure) {
+        Log::Error("{} could not be brought back: {}", saveName, failure.what());
+        return false;
+    }
+    Log::Info("{} brought back from the copy of an earlier start, at day {}", saveName, copied->timeModel.day);
+    slotsChanged.Raise();
+    return true;
 }
 
 void MenuDatabaseInterface::OnWipeHighscores()
