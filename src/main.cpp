@@ -23,8 +23,10 @@ int Play(Game::Options options)
     try {
         if (options.dataFolder.empty())
             options.dataFolder = engine::DataFolder::DefaultFor("corvane");
-        Game(options).GetApplication().Run();
-        return EXIT_SUCCESS;
+        Game game(options);
+        game.GetApplication().Run();
+        // Whoever started the game learns that play was lost, as standard error has said.
+        return game.IsPlayLost() ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const engine::DataFolder::InUse& failure) {
         return Refuse(StartFailure::SecondCopy, failure.what());
     } catch (const engine::DataFolder::Unusable& failure) {

@@ -38,7 +38,10 @@ Game::Game(const Options& options)
         Notifications::Post(Text("settings.reset"));
     if (!areAchievementsKept)
         Notifications::Post(Text("achievements.reset"));
-    application.mayLeave = [this](bool canStay) { return MayLeave(canStay, [this] { application.Close(); }); };
+    application.mayLeave = [this](bool canStay) {
+        return MayLeave(
+            canStay, [this] { application.Close(); }, [this] { isPlayLost = true; });
+    };
 }
 
 Game::~Game()

@@ -27,10 +27,13 @@ public:
     ~Game();
 
     engine::Application& GetApplication() { return application; }
+    /// The game has ended after a save that failed, so that what was played since the last one is lost.
+    bool IsPlayLost() const { return isPlayLost; }
 
 private:
     engine::DataFolder dataFolder;
     engine::Application application;
+    bool isPlayLost = false;
 };
 
 /// Adds the sound and the scene controller to the stage's persistent root, and wires them together.

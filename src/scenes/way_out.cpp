@@ -8,7 +8,7 @@
 
 namespace corvane {
 
-bool MayLeave(bool canStay, const Action& leaveAnyway)
+bool MayLeave(bool canStay, const Action& leaveAnyway, const Action& playLost)
 {
     GameDatabaseInterface* saves = GameDatabaseInterface::Instance();
     if (!saves || !saves->LastSaveFailed())
@@ -20,9 +20,17 @@ bool MayLeave(bool canStay, const Action& leaveAnyway)
     GameUIController* screen = GameUIController::Instance();
     if (!canStay || !screen) {
         std::cerr << "corvane: the game could not be saved, and what was played since the last save is lost\n";
+        if (playLost)
+            playLost();
         return true;
     }
-    screen->ShowPopupMenu(leaveAnyway, Text("save.failed.leave"));
+    screen->ShowPopupMenu(
+        [leaveAnyway, playLost] {
+            if (playLost)
+                playLost();
+            leaveAnyway();
+        },
+        Text("save.failed.leave"));
     return false;
 }
 

@@ -92,21 +92,24 @@ TEST_F(Menus, ALostRunThatCannotBeRestartedKeepsItsMenu)
 TEST_F(Menus, LeavingAfterAFailedSaveAsksFirstOrSaysWhatIsLost)
 {
     int leftAnyway = 0;
+    int lost = 0;
     const Action leave = [&] { ++leftAnyway; };
+    // The game then ends with a failure.
+    const Action playLost = [&] { ++lost; };
     // A full disk: every save fails while another holds the file.
     const auto closeWindow = [&](bool canStay) {
         engine::Database rival(engine::Database::defaultConfiguration);
         bool mayLeave = false;
         rival.Write([&] {
             stage.SetFocus(false);
-            mayLeave = MayLeave(canStay, leave);
+            mayLeave = MayLeave(canStay, leave, playLost);
             stage.SetFocus(true);
         });
         // Where nobody can answer, the save is tried once more.
         EXPECT_EQ(TakeLogged("could not be saved"), canStay ? 1 : 2);
         return mayLeave;
     };
-    EXPECT_TRUE(MayLeave(true, leave)) << "nothing is lost";
+    EXPECT_TRUE(MayLeave(true, leave, playLost)) << "nothing is lost";
 
     EXPECT_FALSE(closeWindow(true));
     ASSERT_TRUE(IsShown("popup"));
@@ -114,14 +117,17 @@ TEST_F(Menus, LeavingAfterAFailedSaveAsksFirstOrSaysWhatIsLost)
     Tap("popup/cancelButton");
     EXPECT_FALSE(IsShown("popup"));
     EXPECT_FALSE(Controller().IsGamePaused) << "the player plays on";
+    EXPECT_EQ(lost, 0);
 
     EXPECT_FALSE(closeWindow(true));
     Tap("popup/confirmButton");
     EXPECT_EQ(leftAnyway, 1);
+    EXPECT_EQ(lost, 1);
 
     testing::internal::CaptureStderr();
     EXPECT_TRUE(closeWindow(false));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("could not be saved"));
+    EXPECT_EQ(lost, 2);
 }
 
 TEST_F(Menus, ASaveThatFailsInAPauseIsToldAtOnceUntilTimeRunsAgain)

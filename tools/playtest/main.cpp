@@ -11,7 +11,8 @@ namespace {
 
 using namespace corvane;
 
-void Run(Game::Options options, const std::string& scriptName, bool drawsEveryFrame)
+/// Whether the game ended with everything saved.
+bool Run(Game::Options options, const std::string& scriptName, bool drawsEveryFrame)
 {
     std::ifstream file;
     if (scriptName != "-" && (file.open(scriptName), !file || std::filesystem::is_directory(scriptName)))
@@ -25,6 +26,7 @@ void Run(Game::Options options, const std::string& scriptName, bool drawsEveryFr
     playtest::ScriptRunner(driver, std::cout, *options.seed).Run(scriptName == "-" ? std::cin : file, scriptName);
     // The end of a script is the closing of the window, with nobody there to be asked.
     game.GetApplication().Leave(false);
+    return !game.IsPlayLost();
 }
 
 } // namespace
@@ -42,8 +44,7 @@ int main(int argc, char** argv)
         commandLine.add_flag("--draw", drawsEveryFrame, "Draw every frame, not only the screenshots");
         commandLine.add_option("script", script, "A file, or - for standard input")->required();
         commandLine.parse(argc, argv);
-        Run(options, script, drawsEveryFrame);
-        return EXIT_SUCCESS;
+        return Run(options, script, drawsEveryFrame) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
     } catch (const std::exception& failure) {

@@ -12,6 +12,14 @@ struct Standings {
     {
         archive("achievements", achievements);
         archive("leaderboards", leaderboards);
+        // Progress is kept only once it has risen above nothing, and never beyond the goal; a score only once it
+        // has risen above nothing.
+        for (const auto& [achievement, progress] : achievements)
+            archive.Require(!achievement.empty() && progress > 0 && progress <= 1, "achievements",
+                            fmt::format("holds {} for \"{}\", which is no progress", progress, achievement));
+        for (const auto& [leaderboard, score] : leaderboards)
+            archive.Require(!leaderboard.empty() && score > 0, "leaderboards",
+                            fmt::format("holds {} for \"{}\", which is no score", score, leaderboard));
     }
 
     std::map<std::string, float, std::less<>> achievements;
@@ -38,7 +46,9 @@ bool Open(const std::filesystem::path& file)
     hasChanged = false;
     try {
         if (exists(file))
-            standings = FromJson<Standings>(ReadFile(file), file.string());
+            // The game writes both lists and nothing else, so anything else is damage, and would be lost when
+            // the file is next written.
+            standings = FromJson<Standings>(ReadFile(file), file.string(), Archive::Kind::StrictRecord);
         return true;
     } catch (const FileError& failure) {
         SetAside(file, failure.what());

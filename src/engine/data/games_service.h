@@ -8,8 +8,8 @@
 /// An unlock is written at once; progress and scores wait for the next Flush.
 namespace corvane::engine::GamesService {
 
-/// Forgets everything and reads `file`, if there is one. A damaged file is set aside with a warning, and then
-/// everything starts afresh: false says so.
+/// Forgets everything and reads `file`, if there is one. A damaged file, or one that holds anything that the game
+/// does not write, is set aside with a warning, and then everything starts afresh: false says so.
 bool Open(const std::filesystem::path& file);
 /// Writes the file if anything changed. A failure is logged.
 void Flush();

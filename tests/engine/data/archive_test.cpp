@@ -136,5 +136,26 @@ TEST_F(PlayerFiles, AreSetAsideWhenDamagedAndEveryCopyIsKept)
     EXPECT_EQ(Preferences::GetFloat("VOLUME", 1), 1);
 }
 
+TEST_F(PlayerFiles, AchievementsWithAnUnknownOrDamagedKeyAreSetAside)
+{
+    const auto file = dataFolder.path / "games-service.json";
+    for (const char* damage : {
+             R"({"achievements": {"far": 0.5}, "leaderboardz": {"days": 9}})",
+             R"({"achievements": {"far": 0.5}})",
+             R"({"achievements": {"far": "half"}, "leaderboards": {}})",
+             R"({"achievements": {"far": 1.5}, "leaderboards": {}})",
+             R"({"achievements": {"far": 0}, "leaderboards": {}})",
+             R"({"achievements": {}, "leaderboards": {"days": -9}})",
+             R"({"achievements": {"": 1}, "leaderboards": {}})",
+         }) {
+        ReplaceFile(file, damage);
+        EXPECT_FALSE(GamesService::Open(file)) << damage;
+        EXPECT_EQ(TakeLogged("set aside"), 1);
+        EXPECT_EQ(ReadFile(file.string() + ".damaged"), damage);
+        EXPECT_EQ(GamesService::Progress("far"), 0);
+        std::filesystem::remove(file.string() + ".damaged");
+    }
+}
+
 } // namespace
 } // namespace corvane::test
