@@ -119,7 +119,7 @@ TEST_F(MainMenu, ADamagedSlotIsBroughtBackFromTheCopyOfAnEarlierStart)
     OpenMenu();
     EXPECT_EQ(TextOf("savePanel2/titleText"), "Alder Rest");
     EXPECT_EQ(TextOf("savePanel2/emptyText"), "Damaged, and left as it was");
-    EXPECT_EQ(TextOf("savePanel2/copyText"), "A copy from day 12 can be brought back");
+    EXPECT_EQ(TextOf("savePanel2/copyText"), "Day 12 can be brought back");
     EXPECT_FALSE(IsShown("savePanel2/playButton") || IsShown("savePanel2/deleteButton"));
     EXPECT_FALSE(IsShown("savePanel1/bringBackButton")) << "an empty slot has nothing to bring back";
 
