@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "core/achievements/achievements.h"
 #include "core/flow/scene_controller.h"
 #include "core/text/localisation_manager.h"
 #include "core/text/notifications.h"
@@ -25,7 +26,8 @@ Game::Game(const Options& options)
     ReadGameData();
     Log::OpenFile(dataFolder / "corvane.log");
     const bool areSettingsKept = engine::Preferences::Open(dataFolder / "preferences.json");
-    const bool areAchievementsKept = engine::GamesService::Open(dataFolder / "games-service.json");
+    const bool areAchievementsKept =
+        engine::GamesService::Open(dataFolder / "games-service.json", {Achievements::IDS, Leaderboards::IDS});
     MenuDatabaseInterface::Configure(dataFolder / "corvane.db");
     engine::SeedRandom(options.seed.value_or(std::random_device()()));
 

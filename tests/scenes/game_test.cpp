@@ -1,4 +1,5 @@
 #include "core/text/localisation_manager.h"
+#include "engine/data/games_service.h"
 #include "engine/system/files.h"
 #include "engine/ui/label.h"
 #include "game_ui/notifications/notification.h"
@@ -42,6 +43,25 @@ TEST(Game, KeepsEveryDamagedSettingsFileAndTellsOnceOfTheReset)
     }
     Game game({.dataFolder = folder.path, .headless = true, .seed = 1});
     EXPECT_THAT(Told(game), IsEmpty()) << "the fresh files are whole";
+}
+
+TEST(Game, SaysSoWhenTheAchievementsHoldAKeyThatItDoesNotWrite)
+{
+    const engine::TemporaryFolder folder;
+    const auto standings = folder.path / "games-service.json";
+    const char* const kept = R"({"achievements": {"first_blood": 1}, "leaderboards": {"days_survived": 12}})";
+    for (const char* damage : {R"({"achievements": {"first_blood": 1}, "leaderboardz": {"days_survived": 12}})",
+                               R"({"achievements": {"first_blod": 1}, "leaderboards": {"days_survived": 12}})"}) {
+        ReplaceFile(standings, damage);
+        Game game({.dataFolder = folder.path, .headless = true, .seed = 1});
+        EXPECT_THAT(Told(game), UnorderedElementsAre(Text("achievements.reset"))) << damage;
+        EXPECT_EQ(ReadFile(standings.string() + ".damaged"), damage);
+        std::filesystem::remove(standings.string() + ".damaged");
+    }
+    ReplaceFile(standings, kept);
+    Game game({.dataFolder = folder.path, .headless = true, .seed = 1});
+    EXPECT_THAT(Told(game), IsEmpty());
+    EXPECT_TRUE(engine::GamesService::IsUnlocked("first_blood"));
 }
 
 } // namespace

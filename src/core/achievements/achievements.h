@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace corvane {
@@ -45,12 +46,49 @@ inline constexpr Achievement s_proficient{"proficient"};
 inline constexpr Achievement s_experienced{"experienced"};
 inline constexpr Achievement s_expert{"expert"};
 inline constexpr Achievement s_quenched{"quenched"};
+/// Every achievement that the game reports.
+inline constexpr std::array<std::string_view, 33> IDS = {
+    s_stayedQuiet.id,
+    s_letsGetStarted.id,
+    s_gettingTheHangOfIt.id,
+    s_craftsman.id,
+    s_masterCrafter.id,
+    s_lockNLoad.id,
+    s_firstBlood.id,
+    s_noWinterLastsForever.id,
+    s_babySteps.id,
+    s_respectableLeader.id,
+    s_surivalist.id,
+    s_isAnybodyOutThere.id,
+    s_theVarnholt.id,
+    s_protectorOfCitizens.id,
+    s_dEADfense.id,
+    s_educated.id,
+    s_whatRemains.id,
+    s_fortified.id,
+    s_topTier.id,
+    s_iCanSeeClearlyNow.id,
+    s_noEndInSight.id,
+    s_sharingIsCaring.id,
+    s_riflesAreRifle.id,
+    s_buildMeUpScotty.id,
+    s_upgradesPeopleUpgrades.id,
+    s_skyHigh.id,
+    s_socialising.id,
+    s_highVoltage.id,
+    s_whatWereTheChances.id,
+    s_proficient.id,
+    s_experienced.id,
+    s_expert.id,
+    s_quenched.id,
+};
 } // namespace Achievements
 
 namespace Leaderboards {
 inline constexpr std::string_view s_daysSurvived = "days_survived";
 inline constexpr std::string_view s_zombiesKilled = "zombies_killed";
 inline constexpr std::string_view s_population = "population";
+inline constexpr std::array<std::string_view, 3> IDS = {s_daysSurvived, s_zombiesKilled, s_population};
 } // namespace Leaderboards
 
 } // namespace corvane

@@ -3,9 +3,21 @@
 #include "engine/data/archive.h"
 #include "engine/system/log.h"
 
+#include <algorithm>
+
 namespace corvane::engine::GamesService {
 
 namespace {
+
+Known known;
+
+/// Refuses a name that the service does not know, which would be lost when the file is next written.
+void RequireKnown(const Archive& archive, std::string_view property, std::string_view name,
+                  std::span<const std::string_view> names)
+{
+    archive.Require(names.empty() || std::ranges::find(names, name) != names.end(), property,
+                    fmt::format("holds \"{}\", which the game does not know", name));
+}
 
 struct Standings {
     void Properties(Archive& archive)
@@ -14,12 +26,16 @@ struct Standings {
         archive("leaderboards", leaderboards);
         // Progress is kept only once it has risen above nothing, and never beyond the goal; a score only once it
         // has risen above nothing.
-        for (const auto& [achievement, progress] : achievements)
+        for (const auto& [achievement, progress] : achievements) {
+            RequireKnown(archive, "achievements", achievement, known.achievements);
             archive.Require(!achievement.empty() && progress > 0 && progress <= 1, "achievements",
                             fmt::format("holds {} for \"{}\", which is no progress", progress, achievement));
-        for (const auto& [leaderboard, score] : leaderboards)
+        }
+        for (const auto& [leaderboard, score] : leaderboards) {
+            RequireKnown(archive, "leaderboards", leaderboard, known.leaderboards);
             archive.Require(!leaderboard.empty() && score > 0, "leaderboards",
                             fmt::format("holds {} for \"{}\", which is no score", score, leaderboard));
+        }
     }
 
     std::map<std::string, float, std::less<>> achievements;
@@ -39,9 +55,10 @@ Value Find(const std::map<std::string, Value, std::less<>>& values, std::string_
 
 } // namespace
 
-bool Open(const std::filesystem::path& file)
+bool Open(const std::filesystem::path& file, Known knownNames)
 {
     openFile = file;
+    known = knownNames;
     standings = {};
     hasChanged = false;
     try {

@@ -121,7 +121,9 @@ TEST_F(PlayerFiles, AreKeptAcrossStarts)
 TEST_F(PlayerFiles, AreSetAsideWhenDamagedAndEveryCopyIsKept)
 {
     const auto file = dataFolder.path / "damaged.json";
-    for (const auto open : {&Preferences::Open, &GamesService::Open}) {
+    using Open = bool (*)(const std::filesystem::path&);
+    for (const Open open :
+         {Open(&Preferences::Open), Open([](const std::filesystem::path& file) { return GamesService::Open(file); })}) {
         for (const char* copy : {".damaged", ".damaged-2", ".damaged-3"}) {
             ReplaceFile(file, copy);
             EXPECT_FALSE(open(file));
@@ -138,6 +140,13 @@ TEST_F(PlayerFiles, AreSetAsideWhenDamagedAndEveryCopyIsKept)
 
 TEST_F(PlayerFiles, AchievementsWithAnUnknownOrDamagedKeyAreSetAside)
 {
+    static constexpr std::array<std::string_view, 2> KNOWN_ACHIEVEMENTS = {"far", "near"};
+    static constexpr std::array<std::string_view, 1> KNOWN_LEADERBOARDS = {"days"};
+    ReplaceFile(dataFolder.path / "games-service.json",
+                R"({"achievements": {"far": 0.5}, "leaderboards": {"days": 9}})");
+    EXPECT_TRUE(GamesService::Open(dataFolder.path / "games-service.json", {KNOWN_ACHIEVEMENTS, KNOWN_LEADERBOARDS}));
+    EXPECT_EQ(GamesService::Progress("far"), 0.5f);
+
     const auto file = dataFolder.path / "games-service.json";
     for (const char* damage : {
              R"({"achievements": {"far": 0.5}, "leaderboardz": {"days": 9}})",
@@ -147,9 +156,11 @@ TEST_F(PlayerFiles, AchievementsWithAnUnknownOrDamagedKeyAreSetAside)
              R"({"achievements": {"far": 0}, "leaderboards": {}})",
              R"({"achievements": {}, "leaderboards": {"days": -9}})",
              R"({"achievements": {"": 1}, "leaderboards": {}})",
+             R"({"achievements": {"fur": 1}, "leaderboards": {}})",
+             R"({"achievements": {}, "leaderboards": {"dayz": 9}})",
          }) {
         ReplaceFile(file, damage);
-        EXPECT_FALSE(GamesService::Open(file)) << damage;
+        EXPECT_FALSE(GamesService::Open(file, {KNOWN_ACHIEVEMENTS, KNOWN_LEADERBOARDS})) << damage;
         EXPECT_EQ(TakeLogged("set aside"), 1);
         EXPECT_EQ(ReadFile(file.string() + ".damaged"), damage);
         EXPECT_EQ(GamesService::Progress("far"), 0);
