@@ -34,19 +34,18 @@ SavePanel::SavePanel(int saveNum) : Panel(LOOK), saveNum(saveNum)
 
 void SavePanel::BuildWords()
 {
-    Stack& words = AppendColumn(Contents(), Theme::GROW, 0, Align::Centre);
-    words.padding = WORDS_PADDING;
-    titleText = &words.Append<Label>("titleText", TITLE_LINE, "", Theme::HEADING);
+    words = &AppendColumn(Contents(), Theme::GROW, 0, Align::Centre);
+    titleText = &words->Append<Label>("titleText", TITLE_LINE, "", Theme::HEADING);
 
-    Stack& details = AppendRow(words, DETAIL_LINE, DETAIL_GAP);
-    emptyText = &details.Append<Label>("emptyText", {}, "", Theme::PROSE);
-    dayText = &details.Append<Label>("dayText", {}, "", Theme::PROSE);
-    citizenRect = &AppendRow(details, {}, Theme::GAP_S);
+    details = &AppendRow(*words, DETAIL_LINE, DETAIL_GAP);
+    emptyText = &details->Append<Label>("emptyText", {}, "", Theme::PROSE);
+    dayText = &details->Append<Label>("dayText", {}, "", Theme::PROSE);
+    citizenRect = &AppendRow(*details, {}, Theme::GAP_S);
     AppendIcon(*citizenRect, Sprite::Named("icons/people"), ICON_SIZE);
     citizenCountText = &citizenRect->Append<Label>("citizenCountText", {}, "", Theme::PROSE);
-    noLeaderboardImage = &AppendIcon(details, Sprite::Named("icons/no_leaderboard"), ICON_SIZE);
+    noLeaderboardImage = &AppendIcon(*details, Sprite::Named("icons/no_leaderboard"), ICON_SIZE);
     noLeaderboardImage->name = "noLeaderboardImage";
-    copyText = &words.Append<Label>("copyText", DETAIL_LINE, "", Theme::PROSE);
+    copyText = &words->Append<Label>("copyText", COMPACT_DETAIL_LINE, "", Theme::PROSE);
 }
 
 void SavePanel::BuildButtons()
@@ -56,7 +55,7 @@ void SavePanel::BuildButtons()
     // Beside the way back, deleting takes less room.
     discardButton = &Contents().Append<Button>(
         "discardButton", INFO_BUTTON,
-        Button::Options{.style = ButtonStyle::Danger, .icon = Sprite::Named("icons/close"), .tintsIcon = true});
+        Button::Options{.style = ButtonStyle::Danger, .icon = Sprite::Named("icons/bin"), .tintsIcon = true});
     discardButton->onPress.Add(this, &SavePanel::OnDeleteButtonPressed);
 
     playButton = &Contents().Append<Button>("playButton", PLAY_BUTTON,
@@ -132,6 +131,9 @@ void SavePanel::Show(Content newContent, std::string title, Sprite subject)
     citizenRect->SetActive(hasRun);
     saveInfoButton->SetActive(hasRun);
     copyText->SetActive(isCopyKept);
+    words->padding = isCopyKept ? engine::Insets{} : WORDS_PADDING;
+    titleText->slot = isCopyKept ? COMPACT_TITLE_LINE : TITLE_LINE;
+    details->slot = isCopyKept ? COMPACT_DETAIL_LINE : DETAIL_LINE;
     discardButton->SetActive(isCopyKept);
     bringBackButton->SetActive(isCopyKept);
     deleteButton->SetActive(content == Content::Unreadable && !isCopyKept);

@@ -38,6 +38,8 @@ private:
 
     Image* ground = nullptr;
     Image* picture = nullptr;
+    Stack* words = nullptr;
+    Stack* details = nullptr;
     Label* titleText = nullptr;
     Label* dayText = nullptr;
     Stack* citizenRect = nullptr;

@@ -34,6 +34,9 @@ inline constexpr Colour MEADOW = Colour::Hex(0xC9D98A);
 inline constexpr Insets WORDS_PADDING{8, 0, 0, 0};
 inline constexpr engine::Slot TITLE_LINE = Tall(60);
 inline constexpr engine::Slot DETAIL_LINE = Tall(44);
+/// A damaged slot that can be brought back says so in three lines.
+inline constexpr engine::Slot COMPACT_TITLE_LINE = Tall(50);
+inline constexpr engine::Slot COMPACT_DETAIL_LINE = Tall(38);
 inline constexpr float DETAIL_GAP = 36;
 inline constexpr float ICON_SIZE = 44;
 inline constexpr engine::Slot INFO_BUTTON{.size = Vec2(TOUCH_TARGET)};
