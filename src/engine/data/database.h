@@ -60,8 +60,9 @@ private:
     /// Throws Error, and leaves no draft behind.
     void WriteCopy(const std::filesystem::path& draft);
     void PlaceCopy(const std::filesystem::path& draft, const std::filesystem::path& copy) const;
-    /// Whether the records differ from what `Remember` kept.
+    /// Keeps the records as they stand, inside the transaction under way.
     void Remember();
+    /// Whether the records differ from what Remember kept, which is then forgotten.
     bool HasChanged();
     [[noreturn]] void Fail(std::string_view problem) const;
     /// Fails with what SQLite's last failure on `with` means, and logs its own words.
