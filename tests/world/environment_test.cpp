@@ -2,6 +2,8 @@
 #include "core/text/localisation_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/particle_emitter.h"
 #include "feedback/lights/light_controller.h"
 #include "settlement/housing/base.h"
 #include "support/settlement_test.h"
@@ -114,6 +116,23 @@ TEST_F(Environment, EveryEventCastsTheShadowOfItsSeverityAndLeavesItAtTheEnd)
         ASSERT_FALSE(Weather().CurrentActiveWeatherEvent);
         EXPECT_FLOAT_EQ(Weather().GetCloudOpacity(), shadowOf(severity)) << static_cast<int>(type);
     }
+}
+
+TEST_F(Environment, RainAndSnowFallAtTheRateOfTheirSeverityWhateverTheZoom)
+{
+    const WeatherData& data = WeatherData::Get();
+    for (const auto& [type, rateBySeverity] : {std::pair(WeatherType::Raining, &data.rainParticleRateBySeverity),
+                                               std::pair(WeatherType::Snowing, &data.snowParticleRateBySeverity)})
+        for (const float cameraSize : {0.4f, 1.2f, 6.0f}) {
+            engine::Camera::Main()->size = cameraSize;
+            Weather().SetActiveWeatherEvent({type, Clock().GetCurrentDayHour(), 3, Curve::Linear(0, 0.5f, 3, 0.5f)});
+            RunFrames(2);
+            float rate = 0;
+            Weather().ForEach<engine::ParticleEmitter>([&rate](const auto& emitter) { rate += emitter.rate; });
+            EXPECT_GT(Weather().CurrentSeverity, 0);
+            EXPECT_FLOAT_EQ(rate, rateBySeverity->Evaluate(Weather().CurrentSeverity)) << cameraSize;
+            Weather().EndActiveWeatherEvent();
+        }
 }
 
 TEST_F(Environment, DroughtGrassFadesInOverFifteenSecondsAndGoesWhenTheDroughtEnds)

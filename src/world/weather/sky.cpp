@@ -38,10 +38,8 @@ void Sky::Show(WeatherType weather, float severity)
     const WeatherData& data = WeatherData::Get();
     const Rect view = engine::Camera::Main()->View();
     rain.area = snow.area = {view.min, view.max + Vec2(FALL_MARGIN / 2, FALL_MARGIN)};
-    // Close up, the same number of drops would be a waterfall.
-    const float share = Clamp01(view.Height() / 5);
-    rain.rate = weather == WeatherType::Raining ? data.rainParticleRateBySeverity.Evaluate(severity) * share : 0;
-    snow.rate = weather == WeatherType::Snowing ? data.snowParticleRateBySeverity.Evaluate(severity) * share : 0;
+    rain.rate = weather == WeatherType::Raining ? data.rainParticleRateBySeverity.Evaluate(severity) : 0;
+    snow.rate = weather == WeatherType::Snowing ? data.snowParticleRateBySeverity.Evaluate(severity) : 0;
 }
 
 void Sky::DisableAllParticleSystems()
