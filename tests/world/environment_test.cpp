@@ -245,5 +245,41 @@ TEST_F(Environment, LampsKeepTheirHoursAndHordeNightsHaveTheirOwnLight)
     EXPECT_EQ(lamp.CurrentState, LightState::Off);
 }
 
+TEST_F(Environment, CloudsDimTheNightAsMuchAsTheDay)
+{
+    Clock().IsTimeTicking = false;
+    for (const int hour : {0, 12}) {
+        Clock().SetDateTime(4, hour, 0, false);
+        LightController::Instance()->OnNewHour(4, hour);
+        LightController::Instance()->SetSunIntensityOffset(0);
+        RunFrames(1);
+        const Colour clear = engine::Camera::Main()->ambient;
+        LightController::Instance()->SetSunIntensityOffset(-0.25f);
+        RunFrames(1);
+        const Colour clouded = engine::Camera::Main()->ambient;
+        EXPECT_FLOAT_EQ(clouded.r, clear.r * 0.75f) << hour;
+        EXPECT_FLOAT_EQ(clouded.b, clear.b * 0.75f) << hour;
+    }
+}
+
+TEST_F(Environment, AFlameWaitsBeforeItFlickersAndThenBeginsItsFlickerFromTheStart)
+{
+    const LightData& data = LightData::Get();
+    const float frame = 1 / 60.0f;
+    std::vector<LightGroup*> torches;
+    for (int i = 0; i < 20; ++i)
+        torches.push_back(&Scene().Add<LightGroup>(LightGroupData{"torch"}));
+    for (LightGroup* torch : torches)
+        LightController::TurnOnLightGroup(*torch);
+    RunFrames(2);
+    // A frame into its fade, each flame shows the first value of its flicker, or the value a frame after it.
+    const float start = data.flickerCurve.Evaluate(0);
+    for (LightGroup* torch : torches)
+        torch->ForEach<engine::Light>([&](const engine::Light& light) {
+            EXPECT_NEAR(light.colour.a / data.fadeInCurve.Evaluate(frame), start,
+                        std::abs(data.flickerCurve.Evaluate(frame) - start) + 1e-4f);
+        });
+}
+
 } // namespace
 } // namespace corvane::test

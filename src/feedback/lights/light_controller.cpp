@@ -63,9 +63,7 @@ void LightController::RefreshSunColour() const
 
     engine::Camera& camera = *engine::Camera::Main();
     camera.glow = data.glowByHour.Evaluate(hour);
-    // Clouds take less from the moon than from the sun, or a stormy night could not be played.
-    const float intensity = Lerp(sunIntensity, 1.0f, camera.glow * 0.6f);
-    camera.ambient = Lerp((sun * intensity).WithAlpha(1), Colour(), flash);
+    camera.ambient = Lerp((sun * sunIntensity).WithAlpha(1), Colour(), flash);
     camera.vignette = Lerp(Colour(), data.nightVignette, camera.glow * (1 - flash));
 }
 

@@ -9,8 +9,8 @@ namespace corvane {
 class LightController : public Singleton<LightController> {
 public:
     void OnNewHour(int currentDay, int currentHour);
-    /// Negative under clouds, and 0 under a clear sky.
-    void SetSunIntensityOffset(float intensityIncrease) { sunIntensity = 1 + intensityIncrease; }
+    /// Negative under clouds, and 0 under a clear sky. By night as by day.
+    void SetSunIntensityOffset(float intensityIncrease) { sunIntensity = BASE_SUN_INTENSITY + intensityIncrease; }
     /// How far the scene is washed towards white, from 0 to 1.
     void SetFlash(float strength) { flash = strength; }
 
@@ -26,8 +26,11 @@ private:
     void OnLateUpdate() override { RefreshSunColour(); }
     void RefreshSunColour() const;
 
+    /// The sun at full strength multiplies the colour of the hour by this.
+    static constexpr float BASE_SUN_INTENSITY = 1;
+
     std::vector<Ref<LightGroup>> lightsToControl;
-    float sunIntensity = 1;
+    float sunIntensity = BASE_SUN_INTENSITY;
     float flash = 0;
 };
 

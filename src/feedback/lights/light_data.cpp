@@ -15,6 +15,8 @@ void LightKind::Properties(Archive& archive)
         archive.Require(*hour >= 0 && *hour < GlobalVariables::HOURS_PER_DAY, property, "is no hour of the day");
     }
     archive.Optional("flicker", flicker);
+    archive.Optional("maxRandomFlickerDelay", maxRandomFlickerDelay);
+    archive.Require(maxRandomFlickerDelay >= 0, "maxRandomFlickerDelay", "must not be below 0");
 }
 
 const LightData& LightData::Get()

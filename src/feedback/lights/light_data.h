@@ -20,6 +20,8 @@ struct LightKind {
     int turnOnHour = 0;
     int turnOffHour = 0;
     bool flicker = false;
+    /// Seconds, at most, that a flicker waits before it begins, so that lamps lit together keep out of step.
+    float maxRandomFlickerDelay = 0;
 };
 
 /// The sun and the lamps: assets/data/light.json.

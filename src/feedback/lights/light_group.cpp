@@ -40,7 +40,7 @@ void LightGroup::OnEnable()
 {
     CurrentState = LightState::TurningOn;
     fadeTimePassed = 0;
-    timePassed = CosmeticRandom().Range(0.0f, LightData::Get().flickerCurve.Duration());
+    timePassed = -CosmeticRandom().Range(0.0f, kind.maxRandomFlickerDelay);
 }
 
 void LightGroup::OnDisable()

@@ -35,7 +35,7 @@ private:
     const LightKind& kind;
     std::vector<engine::Light*> lights;
     float fadeTimePassed = 0;
-    /// On the flicker's clock, which every group begins at another point.
+    /// On the flicker's clock, which starts below 0 and holds the flicker's first value until it reaches it.
     float timePassed = 0;
 };
 
