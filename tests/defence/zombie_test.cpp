@@ -1,4 +1,5 @@
 #include "defence/night_test.h"
+#include "feedback/audio/audio_manager.h"
 #include "feedback/effects/effects_and_popups_manager.h"
 #include "population/skills/skill_system_manager.h"
 
@@ -31,6 +32,18 @@ TEST_F(ZombieTest, StrikesOnArrivalAndThenEverySecond)
     EXPECT_EQ(Gate().GetCurrentHealth(), Gate().GetMaxHealth() - 3);
     RunFor(2.5f);
     EXPECT_EQ(Gate().GetCurrentHealth(), Gate().GetMaxHealth() - 9);
+}
+
+TEST_F(ZombieTest, EveryBlowOfACrowdIsHeard)
+{
+    const auto blows = [] {
+        return std::ranges::count_if(AudioManager::Instance()->CurrentSounds(), [](const auto& sound) {
+            return sound.sound.name.find("_hit") != std::string::npos;
+        });
+    };
+    for (int i = 0; i < 8; ++i)
+        Attacker(Gate(), 10, 0.1f * static_cast<float>(i + 1));
+    EXPECT_EQ(blows(), 8);
 }
 
 TEST_F(ZombieTest, DiesOnBarbsWithTheTenthWound)

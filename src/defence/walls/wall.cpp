@@ -25,7 +25,6 @@ constexpr int FIRST_LEVEL_MENDED_WITH_SCRAP = 7;
 /// A section is thin for a finger.
 constexpr float TAP_MARGIN = 0.03f;
 
-constexpr float SECONDS_BETWEEN_HIT_SOUNDS = 0.04f;
 constexpr const SoundEffects& SFX = AudioManager::SOUNDS.SFX;
 constexpr std::array DULL_HITS = {SFX.WOOD_HIT1, SFX.WOOD_HIT2};
 constexpr std::array METAL_HITS = {SFX.METAL_HIT1, SFX.METAL_HIT2, SFX.METAL_HIT3};
@@ -139,9 +138,8 @@ void Wall::DamageWall(int damage)
 
 void Wall::PlayHitSound(Vec2 place)
 {
-    if (level == 0 || Time::Now() < nextHitSoundAt)
+    if (level == 0)
         return;
-    nextHitSoundAt = Time::Now() + SECONDS_BETWEEN_HIT_SOUNDS;
     const AudioClip clip = IsMetal() ? CosmeticRandom().Pick(METAL_HITS) : CosmeticRandom().Pick(DULL_HITS);
     AudioManager::Instance()->PlayLocalSound(clip, AudioManager::MixerGroup::SFX, place,
                                              IsMetal() ? METAL_HIT : DULL_HIT);

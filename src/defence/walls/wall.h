@@ -47,7 +47,7 @@ public:
     /// Back to full health.
     void SetMaxHealth() { SetCurrentHealth(LevelData(level).maxHealth); }
     void DamageWall(int damage);
-    /// Sounds a blow on its material. Of a crowd's blows only so many are heard, or they would drown all else.
+    /// Sounds a blow on its material at that place; rubble takes blows in silence.
     void PlayHitSound(Vec2 place);
     void RepairWall(int healthGain);
     /// The missing health that its workers will not cover.
@@ -154,8 +154,6 @@ private:
     int maxHealth = 0;
     int sniperCapacity = 0;
     bool hasAlertedPlayerOfLowHealth = false;
-    /// Game time.
-    double nextHitSoundAt = 0;
     std::vector<Ref<Worker>> currentWorkers;
     std::vector<Ref<Sniper>> currentSnipers;
     std::vector<Ref<Zombie>> unassignedZombies;
