@@ -49,30 +49,63 @@ void LineRenderer::SetCircle(float radius)
     closed = true;
 }
 
+std::vector<LineRenderer::Corner> LineRenderer::Shaded(const std::vector<Vec2>& path) const
+{
+    std::vector<Corner> corners;
+    if (gradient.keys.empty() || path.size() < 2) {
+        for (const Vec2 point : path)
+            corners.push_back({point, colour});
+        return corners;
+    }
+    // A key that falls within a side gets a corner of its own, or a line of two points could show no more than its
+    // ends.
+    const std::size_t sides = closed ? path.size() : path.size() - 1;
+    std::vector<float> along{0};
+    for (std::size_t i = 0; i < sides; ++i)
+        along.push_back(along.back() + glm::distance(path[i], path[(i + 1) % path.size()]));
+    const float length = along.back() > 0 ? along.back() : 1;
+    const auto at = [&](Vec2 point, float share) { corners.push_back({point, colour * gradient.Evaluate(share)}); };
+    for (std::size_t i = 0; i < sides; ++i) {
+        const float from = along[i] / length;
+        const float to = along[i + 1] / length;
+        at(path[i], from);
+        for (const Gradient::Key& key : gradient.keys)
+            if (key.time > from && key.time < to)
+                at(Lerp(path[i], path[(i + 1) % path.size()], (key.time - from) / (to - from)), key.time);
+    }
+    at(closed ? path.front() : path.back(), 1);
+    return corners;
+}
+
 void LineRenderer::Draw(Painter& painter, const Transform& toScreen) const
 {
-    const std::vector<Vec2> path = VisibleCorners(points, toScreen, closed);
+    const std::vector<Corner> path = Shaded(VisibleCorners(points, toScreen, closed));
+    // A closed line's corners end where they began, so that its last side can take a colour of its own.
     const int count = static_cast<int>(path.size());
-    const auto at = [&](int i) { return path[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
+    const bool wraps = closed && gradient.keys.empty();
+    const auto at = [&](int i) { return path[wraps ? (i + count) % count : std::clamp(i, 0, count - 1)].point; };
+    const auto tint = [&](int i) { return path[wraps ? i % count : i].colour; };
     // A solid core, and a pixel on either side in which it fades out.
     const float core = std::max(width * Camera::Main()->WorldTransformToScreen().Magnification() - 1, 0.0f) / 2;
-    const Colour clear = colour.WithAlpha(0);
-    for (int i = 0; i < (closed ? count : count - 1); ++i) {
+    for (int i = 0; i < (wraps ? count : count - 1); ++i) {
         const Vec2 fromSide = Normal(at(i - 1), at(i + 1));
         const Vec2 toSide = Normal(at(i), at(i + 2));
-        const auto band = [&](float inner, Colour innerColour, float outer, Colour outerColour) {
-            return std::array<Painter::Corner, 4>{{{at(i) + fromSide * inner, {}, innerColour},
-                                                   {at(i + 1) + toSide * inner, {}, innerColour},
-                                                   {at(i + 1) + toSide * outer, {}, outerColour},
-                                                   {at(i) + fromSide * outer, {}, outerColour}}};
+        const Colour fromColour = tint(i);
+        const Colour toColour = tint(i + 1);
+        const auto band = [&](float inner, float innerAlpha, float outer, float outerAlpha) {
+            return std::array<Painter::Corner, 4>{
+                {{at(i) + fromSide * inner, {}, fromColour.WithAlpha(fromColour.a * innerAlpha)},
+                 {at(i + 1) + toSide * inner, {}, toColour.WithAlpha(toColour.a * innerAlpha)},
+                 {at(i + 1) + toSide * outer, {}, toColour.WithAlpha(toColour.a * outerAlpha)},
+                 {at(i) + fromSide * outer, {}, fromColour.WithAlpha(fromColour.a * outerAlpha)}}};
         };
         if (core < HAIRLINE) {
-            painter.FillSoftQuad(band(-2 * core - 1, colour, 2 * core + 1, colour), additive);
+            painter.FillSoftQuad(band(-2 * core - 1, 1, 2 * core + 1, 1), additive);
             continue;
         }
-        painter.FillQuad(band(-core - 1, clear, -core, colour), additive);
-        painter.FillQuad(band(-core, colour, core, colour), additive);
-        painter.FillQuad(band(core, colour, core + 1, clear), additive);
+        painter.FillQuad(band(-core - 1, 0, -core, 1), additive);
+        painter.FillQuad(band(-core, 1, core, 1), additive);
+        painter.FillQuad(band(core, 1, core + 1, 0), additive);
     }
 }
 

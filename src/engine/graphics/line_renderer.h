@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/drawable.h"
+#include "engine/math/gradient.h"
 
 namespace corvane::engine {
 
@@ -14,8 +15,18 @@ public:
     /// In world units, whatever the node's scale; never drawn thinner than a pixel.
     float width = 0.005f;
     bool closed = false;
+    /// Multiplies `colour` along the line, by its length: 0 at the first point and 1 at the last, or back at the first
+    /// for a closed line. Without keys it changes nothing.
+    Gradient gradient;
 
 private:
+    struct Corner {
+        Vec2 point;
+        Colour colour;
+    };
+
+    /// The corners on the screen with their colours.
+    std::vector<Corner> Shaded(const std::vector<Vec2>& path) const;
     void Draw(Painter& painter, const Transform& toScreen) const override;
 };
 

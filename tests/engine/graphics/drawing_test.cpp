@@ -129,6 +129,22 @@ TEST_F(Drawing, ColourWithoutAPictureAddsToCoversOrBlendsWithWhatLiesBeneath)
     EXPECT_TRUE(IsNear(At(at), Lerp(beneath, Colour::Hex(0xF0E0D0), 0.25f)));
 }
 
+TEST_F(Drawing, ALineIsShadedAlongItsLengthByItsGradientEvenBetweenTwoPoints)
+{
+    const float y = 480;
+    const Colour beneath = At({405, y});
+    const Colour paint = Colour::Hex(0x203040);
+    auto& line = scene.Add<LineRenderer>();
+    line.points = {camera.ScreenToWorld({0, y}), camera.ScreenToWorld({540, y})};
+    line.width = camera.View().Height() / 20;
+    line.layer = land.layer + 1;
+    // Solid up to the middle, and fading out from there to the end.
+    line.gradient.keys = {{0.5f, paint}, {1, paint.WithAlpha(0)}};
+    EXPECT_TRUE(IsNear(At({135, y}), paint));
+    EXPECT_TRUE(IsNear(At({270, y}), paint));
+    EXPECT_TRUE(IsNear(At({405, y}), Lerp(beneath, paint, 0.5f)));
+}
+
 TEST_F(Drawing, AFrameOfManyShapesIsDrawnWholeAndInItsOrder)
 {
     // Blocks in rows, and over every third a block of another colour half seen through, drawn after them all: thousands
