@@ -14,18 +14,6 @@ namespace {
 constexpr int FEWEST_SUBDIVISIONS = 50;
 constexpr float SUBDIVISIONS_PER_UNIT = 50;
 
-/// A circle of radius 1 whose points are each up to `roughness` off.
-std::vector<Vec2> RoughCircle(int subdivisions, float roughness)
-{
-    const Rect offsets = Rect{}.Grown(roughness);
-    std::vector<Vec2> points(subdivisions);
-    for (int i = 0; i < subdivisions; ++i) {
-        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(subdivisions);
-        points[i] = Vec2(std::sin(angle), std::cos(angle)) + CosmeticRandom().PointIn(offsets);
-    }
-    return points;
-}
-
 } // namespace
 
 void NoiseStyle::Properties(Archive& archive)
@@ -48,6 +36,7 @@ void NoiseRadius::Initialise(bool alertsZombies, float radius)
 {
     willAlertZombies = alertsZombies;
     maxRadius = radius;
+    circleSubdivisions = static_cast<int>(maxRadius * SUBDIVISIONS_PER_UNIT) + FEWEST_SUBDIVISIONS;
     ScheduleCheck();
     for (int circle = 1; circle <= style.circlesPerAlert; ++circle)
         StartRoutine(RadiusAnimation(circle));
@@ -58,21 +47,28 @@ Routine NoiseRadius::RadiusAnimation(int circle)
     const bool isFirst = circle == 1;
     co_await Seconds(style.circleInterval * static_cast<float>(circle - 1));
 
-    // The ring is laid out once and then only scaled, for a busy night has dozens at a time.
     auto& ring = Add<engine::LineRenderer>();
-    ring.points = RoughCircle(static_cast<int>(maxRadius * SUBDIVISIONS_PER_UNIT) + FEWEST_SUBDIVISIONS,
-                              isFirst ? 0 : style.noiseAmount / maxRadius);
-    ring.closed = true;
+    ring.points.resize(static_cast<std::size_t>(circleSubdivisions) + 1);
     ring.width = style.width;
     ring.layer = Layer::HIGH_ROOF_BUILDINGS;
     ring.lit = false;
+    const Rect tremble = Rect{}.Grown(style.noiseAmount);
     for (float life = 0; life < 1; life += Time::Delta() / style.duration) {
         const float radius = maxRadius * Clamp01(style.radiusTimeCurve.Evaluate(life));
         if (isFirst)
             colliderRadius = radius;
-        ring.scale = Vec2(radius);
-        ring.colour =
-            style.color.WithAlpha(Clamp01(style.opacityTimeCurve.Evaluate(life) / static_cast<float>(circle)));
+        // The line goes twice round: it fades in over the first round and out over the second, so that it shows no
+        // seam where it begins.
+        for (int i = 0; i <= circleSubdivisions; ++i) {
+            const float angle =
+                2 * glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(circleSubdivisions);
+            ring.points[i] = radius * Vec2(std::sin(angle), std::cos(angle));
+            if (!isFirst)
+                ring.points[i] += CosmeticRandom().PointIn(tremble);
+        }
+        const float opacity = Clamp01(style.opacityTimeCurve.Evaluate(life) / static_cast<float>(circle));
+        ring.gradient.keys = {
+            {0, style.color.WithAlpha(0)}, {0.5f, style.color.WithAlpha(opacity)}, {1, style.color.WithAlpha(0)}};
         co_await NextFrame();
     }
     ring.Destroy();

@@ -21,7 +21,7 @@ struct NoiseStyle {
     /// Both run over a ring's life, from 0 to 1.
     Curve radiusTimeCurve = Curve::EaseOut(0, 0, 1, 1);
     Curve opacityTimeCurve = {{0, 0.26f}, {0.6f, 0.26f}, {1, 0}};
-    /// How far the points of the later rings tremble, in world units.
+    /// How far the points of the later rings tremble, anew on every frame, in world units.
     float noiseAmount = 0.002f;
 };
 
@@ -42,6 +42,8 @@ private:
 
     const NoiseStyle& style;
     float maxRadius = 0;
+    /// A ring has one point more than this.
+    int circleSubdivisions = 0;
     float colliderRadius = 0;
     /// Game time.
     double nextColliderCheck = 0;

@@ -1,5 +1,6 @@
 #include "core/goods/resource_struct.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text_renderer.h"
 #include "engine/platform/application.h"
@@ -7,6 +8,7 @@
 #include "feedback/effects/bars/job_progress_slider.h"
 #include "feedback/effects/bars/progress_slider.h"
 #include "feedback/effects/effects_data.h"
+#include "feedback/effects/noise_radius.h"
 #include "feedback/effects/popups/resource_popup.h"
 #include "support/stage_test.h"
 
@@ -201,6 +203,62 @@ TEST_F(Effects, ATextTravelsWithItsParentAndOnlyReportsAnEndItReaches)
     RunFor(3);
     EXPECT_FALSE(popup);
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Effects, ANoiseRingGoesTwiceRoundAndFadesInAndOutAlongItsLine)
+{
+    const NoiseStyle style{.circlesPerAlert = 2,
+                           .circleInterval = 0.1f,
+                           .radiusTimeCurve = Curve::Linear(0, 0.5f, 1, 1),
+                           .opacityTimeCurve = Curve::Linear(0, 0.8f, 1, 0.8f),
+                           .noiseAmount = 0.01f};
+    const auto ringsOf = [](NoiseRadius& noise) {
+        std::vector<engine::LineRenderer*> rings;
+        noise.ForEach<engine::LineRenderer>([&](engine::LineRenderer& ring) { rings.push_back(&ring); });
+        return rings;
+    };
+    for (const auto& [radius, points] : {std::pair(0.15f, 58), std::pair(1.0f, 101)}) {
+        SCOPED_TRACE(radius);
+        auto& noise = Scene().Add<NoiseRadius>(style);
+        noise.Initialise(false, radius);
+        RunFrames(1);
+        const engine::LineRenderer& first = *ringsOf(noise).at(0);
+        ASSERT_EQ(first.points.size(), points);
+        float turned = 0;
+        for (std::size_t i = 0; i + 1 < first.points.size(); ++i) {
+            const Vec2 from = first.points[i];
+            const Vec2 to = first.points[i + 1];
+            EXPECT_NEAR(glm::length(to), glm::length(from), 1e-5f);
+            turned += std::atan2(from.x * to.y - from.y * to.x, glm::dot(from, to));
+        }
+        EXPECT_NEAR(std::abs(turned), 4 * std::numbers::pi_v<float>, 1e-3f);
+        for (const auto& [along, opacity] : {std::pair(0.0f, 0.0f), {0.25f, 0.4f}, {0.5f, 0.8f}, {1.0f, 0.0f}})
+            EXPECT_NEAR(first.gradient.Evaluate(along).a, opacity, 1e-5f) << along;
+
+        // The second is fainter, and trembles anew on every frame.
+        ASSERT_TRUE(RunUntil([&] { return ringsOf(noise).size() == 2; }, 1));
+        const engine::LineRenderer& second = *ringsOf(noise)[1];
+        EXPECT_NEAR(second.gradient.Evaluate(0.5f).a, 0.4f, 1e-5f);
+        const auto trembles = [&] {
+            float mean = 0;
+            for (const Vec2 point : second.points)
+                mean += glm::length(point) / static_cast<float>(second.points.size());
+            std::vector<float> offsets;
+            for (const Vec2 point : second.points)
+                offsets.push_back(glm::length(point) - mean);
+            return offsets;
+        };
+        const std::vector<float> before = trembles();
+        RunFrames(1);
+        const std::vector<float> after = trembles();
+        float moved = 0;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_LE(std::abs(after[i]), style.noiseAmount * 1.5f);
+            moved = std::max(moved, std::abs(after[i] - before[i]));
+        }
+        EXPECT_GT(moved, style.noiseAmount / 4);
+        RunFor(1.2f);
+    }
 }
 
 TEST_F(Effects, AFireIsTakenUpPartWayAndEndsWithItsBuilding)
