@@ -1,6 +1,7 @@
 #include "defence/night_test.h"
 #include "defence/snipers/sniper.h"
 #include "defence/snipers/tower.h"
+#include "engine/graphics/line_renderer.h"
 
 namespace corvane::test {
 
@@ -140,6 +141,28 @@ TEST_F(SniperTest, RestoredOnTopByDayItClimbsDownItsLadderOrWhereItStands)
         EXPECT_EQ(sniper.WorldPosition(), post ? WallSection::At(WallLocation::LEFT).LadderFoot(0) : top);
         EXPECT_TRUE(RunUntil([&] { return sniper.IsAtSleepingPosition; }, 20));
     }
+}
+
+TEST_F(SniperTest, ItsLaserLightsUpFromTheRifleOutAndANewFadeRunsBesideOneUnderWay)
+{
+    Sniper& sniper = PostedSniper();
+    engine::LineRenderer* laser = nullptr;
+    sniper.ForEach<engine::LineRenderer>([&](engine::LineRenderer& line) { laser = &line; });
+    ASSERT_NE(laser, nullptr);
+    const auto opacityAt = [&](float along) { return laser->gradient.Evaluate(along).a; };
+
+    sniper.SetLaserSightOpacity(0.3f, 1);
+    RunFor(0.5f);
+    // Halfway through, the first half of the line shows half the opacity, and the rest fades out to the end.
+    for (const auto& [along, opacity] : {std::pair(0.0f, 0.15f), {0.5f, 0.15f}, {0.75f, 0.075f}, {1.0f, 0.0f}})
+        EXPECT_NEAR(opacityAt(along), opacity, 0.01f) << along;
+
+    sniper.SetLaserSightOpacity(0, 0.25f);
+    RunFor(0.3f);
+    EXPECT_NEAR(opacityAt(0), 0.24f, 0.01f) << "the first fade goes on once the second has ended";
+    RunFor(0.3f);
+    for (const float along : {0.0f, 1.0f})
+        EXPECT_FLOAT_EQ(opacityAt(along), 0.3f) << along;
 }
 
 } // namespace

@@ -15,9 +15,8 @@ namespace {
 
 constexpr int LAYER = Layer::HIGH_ROOF_BUILDINGS + 1;
 constexpr Colour LASER_COLOUR = Colour::Hex(0xFF4A3D);
-constexpr float LASER_WIDTH = 1.2f / Sprite::UNITS_PER_WORLD_UNIT;
-/// A line so thin needs more than its opacity to be seen on a phone.
-constexpr float LASER_BRILLIANCE = 2.8f;
+/// Wide enough that at the opacity of an aim it is seen on a phone.
+constexpr float LASER_WIDTH = 2.4f / Sprite::UNITS_PER_WORLD_UNIT;
 constexpr float SHAKE = 0.002f;
 constexpr float RECOIL_SHAKE = SHAKE * 3;
 const Curve SWING = Curve::EaseOut(0, 0, 1, 1);
@@ -52,6 +51,7 @@ Rifle::Rifle(Figure& bearer)
       muzzleFlash(Add<engine::SpriteRenderer>(Sprite::Named("effects/muzzle_flash"), LAYER)),
       flashLight(Add<engine::Light>(FLASH_COLOUR, FLASH_RADIUS))
 {
+    SetLaserGradient(1, 0);
     laserSight.layer = LAYER;
     laserSight.width = LASER_WIDTH;
     laserSight.lit = laserDot.lit = muzzleFlash.lit = false;
@@ -63,20 +63,37 @@ void Rifle::FadeLaser(float newOpacity, float duration)
 {
     if (newOpacity > 0)
         SetActive(true);
-    fading.Stop();
-    fading = StartRoutine(Fade(newOpacity, duration));
+    StartRoutine(Fade(newOpacity, duration));
 }
 
 Routine Rifle::Fade(float newOpacity, float duration)
 {
-    const float oldOpacity = opacity;
-    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        opacity = Lerp(oldOpacity, newOpacity, elapsed / duration);
+    // A fade that is still under way goes on beside this one: each sets the laser in turn, and the last to end has
+    // the last word.
+    ++fadesUnderWay;
+    const float oldOpacity = laserOpacity;
+    for (float t = 0; t < 1; t += Time::Delta() / duration) {
+        SetLaserGradient(t, Lerp(oldOpacity, newOpacity, t));
         co_await NextFrame();
     }
-    opacity = newOpacity;
-    if (opacity == 0)
+    SetLaserGradient(1, newOpacity);
+    if (--fadesUnderWay == 0 && newOpacity == 0)
         Lower();
+}
+
+void Rifle::SetLaserGradient(float keyTime, float opacity)
+{
+    laserOpacity = opacity;
+    // Up to the key the laser shows its opacity, and beyond it fades out towards its end.
+    laserSight.gradient.keys = {{keyTime, Colour().WithAlpha(opacity)}};
+    if (keyTime < 1)
+        laserSight.gradient.keys.push_back({1, Colour().WithAlpha(0)});
+}
+
+void Rifle::OnDisable()
+{
+    // Switched off, it has lost its routines.
+    fadesUnderWay = 0;
 }
 
 void Rifle::Lower()
@@ -95,7 +112,7 @@ void Rifle::SwingTo(Zombie* zombie, float duration)
 Routine Rifle::Follow(Ref<Zombie> zombie, float duration)
 {
     // A laser that was off starts from the rifle, and not from last night's target.
-    const Vec2 oldEnd = opacity > 0 ? laserSightEndPos : bearer.WorldPosition();
+    const Vec2 oldEnd = laserOpacity > 0 ? laserSightEndPos : bearer.WorldPosition();
     for (float elapsed = 0; zombie; elapsed += Time::Delta()) {
         laserSightEndPos = Lerp(oldEnd, zombie->GetChestPosition(), SWING.Evaluate(elapsed / duration));
         co_await NextFrame();
@@ -136,7 +153,8 @@ void Rifle::DrawLaser()
     const float shake = muzzleFlash.IsActiveSelf() ? RECOIL_SHAKE : SHAKE;
     const Vec2 end = laserSightEndPos - WorldPosition() + CosmeticRandom().PointIn(Rect{}.Grown(shake));
     laserSight.points = {{}, end};
-    laserSight.colour = laserDot.colour = LASER_COLOUR.WithAlpha(Clamp01(opacity * LASER_BRILLIANCE));
+    laserSight.colour = LASER_COLOUR;
+    laserDot.colour = LASER_COLOUR * laserSight.gradient.Evaluate(1);
     laserDot.position = end;
     muzzleFlash.rotation = glm::degrees(std::atan2(end.y, end.x));
 }

@@ -19,7 +19,8 @@ class Rifle : public Node {
 public:
     explicit Rifle(Figure& bearer);
 
-    /// The rifle is raised for as long as any of the laser shows.
+    /// The opacity spreads from the rifle along the laser as the fade goes on, and the rest of it fades out towards
+    /// its end. The rifle is raised for as long as any fade is under way or any of the laser shows.
     void FadeLaser(float newOpacity, float duration);
     /// Moves the laser over from where it points, and then follows the zombie.
     void SwingTo(Zombie* zombie, float duration);
@@ -27,7 +28,9 @@ public:
 
 private:
     void OnLateUpdate() override;
+    void OnDisable() override;
     Routine Fade(float newOpacity, float duration);
+    void SetLaserGradient(float keyTime, float opacity);
     Routine Follow(Ref<Zombie> zombie, float duration);
     void Lower();
     void TakeAim();
@@ -41,8 +44,9 @@ private:
     engine::Light& flashLight;
     /// In the world, before the tremble is added.
     Vec2 laserSightEndPos{};
-    float opacity = 0;
-    RoutineHandle fading;
+    /// The opacity of the laser from the rifle up to where it begins to fade out.
+    float laserOpacity = 0;
+    int fadesUnderWay = 0;
     RoutineHandle following;
 };
 
