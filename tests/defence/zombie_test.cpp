@@ -1,6 +1,8 @@
 #include "defence/night_test.h"
+#include "defence/zombies/zombie_figure.h"
 #include "feedback/audio/audio_manager.h"
 #include "feedback/effects/effects_and_popups_manager.h"
+#include "feedback/effects/popups/value_popup.h"
 #include "population/skills/skill_system_manager.h"
 
 namespace corvane::test {
@@ -44,6 +46,31 @@ TEST_F(ZombieTest, EveryBlowOfACrowdIsHeard)
     for (int i = 0; i < 8; ++i)
         Attacker(Gate(), 10, 0.1f * static_cast<float>(i + 1));
     EXPECT_EQ(blows(), 8);
+}
+
+TEST_F(ZombieTest, AWoundIsShownOverItsFigureWhereverItStandsInTheCrowd)
+{
+    std::vector<Ref<Zombie>> crowd;
+    for (int i = 0; i < 40; ++i)
+        crowd.push_back(Attacker(Gate(), 100));
+    const auto figureOf = [](Zombie& zombie) {
+        Vec2 drawn{};
+        zombie.ForEach<ZombieFigure>([&drawn](const ZombieFigure& figure) { drawn = figure.WorldPosition(); });
+        return drawn;
+    };
+    // The one drawn farthest from its place, out in the crowd.
+    Zombie& hindmost = **std::ranges::max_element(
+        crowd, {}, [&](const Ref<Zombie>& zombie) { return glm::distance(figureOf(*zombie), zombie->position); });
+    ASSERT_GT(glm::distance(figureOf(hindmost), hindmost.position), 0.02f);
+
+    for (const bool critical : {false, true}) {
+        hindmost.DamageZombie(5, critical);
+        std::vector<Vec2> shown;
+        EffectsAndPopupsManager::Instance()->ForEach<ValuePopup>(
+            [&shown](const ValuePopup& popup) { shown.push_back(popup.position); });
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), figureOf(hindmost)) << critical;
+    }
 }
 
 TEST_F(ZombieTest, DiesOnBarbsWithTheTenthWound)

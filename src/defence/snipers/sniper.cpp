@@ -246,7 +246,7 @@ void Sniper::Fire(BulletType bullet)
     EffectsAndPopupsManager& effects = *EffectsAndPopupsManager::Instance();
     rifle.Flash();
     if (RulesRandom().Value() < 1 - skills.SniperAccuracy.Value) {
-        effects.DrawTextPopup(target->GetChestPosition(), Text("0327"));
+        effects.DrawTextPopup(target->GetFigurePosition(), Text("0327"));
     } else {
         const bool isCritical = RulesRandom().Value() < skills.SniperCriticalHitChance.Value;
         target->DamageZombie(GetBulletDamage(bullet, isCritical), isCritical);

@@ -121,9 +121,14 @@ float Zombie::GetMoveSpeed(ZombieMovementType movementType) const
     return movementType == ZombieMovementType::WONDERING ? breed.wanderSpeed : breed.aggravatedSpeed;
 }
 
+Vec2 Zombie::GetFigurePosition() const
+{
+    return position + figure.position;
+}
+
 Vec2 Zombie::GetChestPosition() const
 {
-    return position + figure.position + Vec2(0, breed.chestHeight);
+    return GetFigurePosition() + Vec2(0, breed.chestHeight);
 }
 
 void Zombie::PushToFront()
@@ -282,9 +287,9 @@ bool Zombie::DamageZombie(int damage, bool criticalDamage)
     figure.FlashHit();
     EffectsAndPopupsManager& effects = *EffectsAndPopupsManager::Instance();
     if (criticalDamage)
-        effects.DrawCriticalValuePopup(position + figure.position, -damage);
+        effects.DrawCriticalValuePopup(GetFigurePosition(), -damage);
     else
-        effects.DrawValuePopup(position + figure.position, -damage);
+        effects.DrawValuePopup(GetFigurePosition(), -damage);
 
     health -= static_cast<float>(damage);
     if (health > 0)

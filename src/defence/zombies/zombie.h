@@ -60,6 +60,9 @@ public:
     float GetReach() const { return breed.reach; }
     /// Shows it within reach of the knife fighter that it has been paired with.
     void PushToFront();
+    /// Where its figure stands: its place, or in a crowd at a wall, somewhere in the crowd behind it. What is shown of
+    /// a hit or a miss rises from there, over the zombie that the player saw.
+    Vec2 GetFigurePosition() const;
     /// Where a shot is aimed.
     Vec2 GetChestPosition() const;
 
