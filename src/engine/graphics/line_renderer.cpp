@@ -12,6 +12,32 @@ namespace {
 /// In pixels. A core that is narrower than twice this is not told from its soft edges.
 constexpr float HAIRLINE = 0.5f;
 
+/// The corners that keep the line within half a pixel of all of them: a smooth curve of many points needs few.
+std::vector<Vec2> WithinHalfAPixel(const std::vector<Vec2>& corners)
+{
+    constexpr float SLACK = 0.5f;
+    if (corners.size() < 3)
+        return corners;
+    const auto distance = [](Vec2 point, Vec2 from, Vec2 to) {
+        const Vec2 side = to - from;
+        const float squared = glm::dot(side, side);
+        const float along = squared > 0 ? std::clamp(glm::dot(point - from, side) / squared, 0.0f, 1.0f) : 0;
+        return glm::distance(point, from + side * along);
+    };
+    std::vector<Vec2> kept{corners.front()};
+    std::size_t from = 0;
+    for (std::size_t to = 2; to < corners.size(); ++to) {
+        for (std::size_t between = from + 1; between < to; ++between)
+            if (distance(corners[between], corners[from], corners[to]) > SLACK) {
+                from = to - 1;
+                kept.push_back(corners[from]);
+                break;
+            }
+    }
+    kept.push_back(corners.back());
+    return kept;
+}
+
 /// The points on the screen. A ring needs only so many that its sides stay within half a pixel of the curve.
 std::vector<Vec2> VisibleCorners(const std::vector<Vec2>& points, const Transform& toScreen, bool isRing)
 {
@@ -25,7 +51,7 @@ std::vector<Vec2> VisibleCorners(const std::vector<Vec2>& points, const Transfor
     std::vector<Vec2> corners(count);
     for (std::size_t i = 0; i < count; ++i)
         corners[i] = toScreen(points[i * points.size() / count]);
-    return corners;
+    return isRing ? corners : WithinHalfAPixel(corners);
 }
 
 Vec2 Normal(Vec2 from, Vec2 to)

@@ -145,6 +145,24 @@ TEST_F(Drawing, ALineIsShadedAlongItsLengthByItsGradientEvenBetweenTwoPoints)
     EXPECT_TRUE(IsNear(At({405, y}), Lerp(beneath, paint, 0.5f)));
 }
 
+TEST_F(Drawing, ALineOfManyPointsIsDrawnOutToWhereItTurnsBack)
+{
+    const float y = 480;
+    const Colour beneath = At({400, y});
+    const Colour paint = Colour::Hex(0x203040);
+    auto& line = scene.Add<LineRenderer>();
+    // Out along a straight run of points and back over it: only the corner where it turns holds its far end.
+    for (const float x : {20, 120, 220, 320, 420, 320, 220})
+        line.points.push_back(camera.ScreenToWorld({x, y}));
+    line.width = camera.View().Height() / 40;
+    line.layer = land.layer + 1;
+    line.colour = paint;
+    EXPECT_TRUE(IsNear(At({400, y}), paint));
+    line.points.resize(5);
+    line.points.back() = camera.ScreenToWorld({380, y});
+    EXPECT_TRUE(IsNear(At({400, y}), beneath));
+}
+
 TEST_F(Drawing, AFrameOfManyShapesIsDrawnWholeAndInItsOrder)
 {
     // Blocks in rows, and over every third a block of another colour half seen through, drawn after them all: thousands
