@@ -52,20 +52,20 @@ Routine NoiseRadius::RadiusAnimation(int circle)
     ring.width = style.width;
     ring.layer = Layer::HIGH_ROOF_BUILDINGS;
     ring.lit = false;
+    // The line goes twice round: it fades in over the first round and out over the second, so that it shows no seam
+    // where it begins.
+    std::vector<Vec2> around(ring.points.size());
+    for (std::size_t i = 0; i < around.size(); ++i) {
+        const float angle = 2 * glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(circleSubdivisions);
+        around[i] = Vec2(std::sin(angle), std::cos(angle));
+    }
     const Rect tremble = Rect{}.Grown(style.noiseAmount);
     for (float life = 0; life < 1; life += Time::Delta() / style.duration) {
         const float radius = maxRadius * Clamp01(style.radiusTimeCurve.Evaluate(life));
         if (isFirst)
             colliderRadius = radius;
-        // The line goes twice round: it fades in over the first round and out over the second, so that it shows no
-        // seam where it begins.
-        for (int i = 0; i <= circleSubdivisions; ++i) {
-            const float angle =
-                2 * glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(circleSubdivisions);
-            ring.points[i] = radius * Vec2(std::sin(angle), std::cos(angle));
-            if (!isFirst)
-                ring.points[i] += CosmeticRandom().PointIn(tremble);
-        }
+        for (std::size_t i = 0; i < around.size(); ++i)
+            ring.points[i] = radius * around[i] + (isFirst ? Vec2() : CosmeticRandom().PointIn(tremble));
         const float opacity = Clamp01(style.opacityTimeCurve.Evaluate(life) / static_cast<float>(circle));
         ring.gradient.keys = {
             {0, style.color.WithAlpha(0)}, {0.5f, style.color.WithAlpha(opacity)}, {1, style.color.WithAlpha(0)}};
