@@ -156,6 +156,14 @@ TEST_F(Effects, PopupsShowSignedWholeAmountsInOrderAndRemoveThemselves)
         texts.push_back(popup->GetText());
     EXPECT_THAT(texts, ElementsAre("-10", "+2", "+5", "-3", "+1", "MISSED"));
     EXPECT_EQ(All<ResourcePopup>()[2]->GetIcon().Name(), "icons/resource_metal_sheets");
+    // A bundle's popups stand one over the other, a line apart, or their numbers would run together.
+    const auto bundle = All<ResourcePopup>();
+    const float line = bundle[1]->position.y - bundle[0]->position.y;
+    EXPECT_GT(line, 0);
+    for (std::size_t i = 1; i < bundle.size(); ++i) {
+        EXPECT_EQ(bundle[i]->position.x, bundle[0]->position.x);
+        EXPECT_NEAR(bundle[i]->position.y - bundle[i - 1]->position.y, line, 1e-5f);
+    }
 
     RunFor(3);
     EXPECT_THAT(effects.Children(), IsEmpty());
