@@ -167,22 +167,68 @@ TEST_F(Tutorial, EveryToggleOfAMenuRaisesOrLowersTheDialogueBoxInTurn)
 TEST_F(Tutorial, TheRaisedBoxStandsHalfwayAboveItsMenuOrHangsFromTheTopEdge)
 {
     TutorialUIController& screen = *TutorialUIController::Instance();
-    const float box = Theme::Tutorial::DIALOGUE_SIZE.y / screen.Size().y;
-    auto& parent = screen.Add<Widget>();
-    // The menu's height and the box's top, as shares of the screen's height from the top. A menu is taken to stand
-    // in the middle of its parent.
+    Widget& room = screen.dialogueBoxRoom;
+    const float box = Theme::Tutorial::DIALOGUE_SIZE.y / room.Size().y;
+    // The top of the menu's parent and the box's top as shares of the room's height from its top, and the menu's
+    // height as a share of its parent's, which is as tall as the room. A menu is taken to stand in the middle of its
+    // parent.
     struct Case {
-        float menu, boxTop;
+        float parentTop, menu, boxTop;
     };
-    for (const Case c : {Case{1, 0}, {0.5f, 0.125f - box / 2}, {0.1f, 0.225f - box / 2}}) {
-        SCOPED_TRACE(c.menu);
+    for (const Case c : {Case{0, 1, 0},
+                         {0, 0.5f, 0.125f - box / 2},
+                         {0, 0.1f, 0.225f - box / 2},
+                         {0.2f, 0.5f, 0.225f - box / 2},
+                         {-0.2f, 0.5f, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.parentTop << " " << c.menu);
+        auto& parent = room.Put<Widget>("", {{0, c.parentTop}, {1, c.parentTop + 1}});
         auto& menu =
             parent.Put<Widget>("", engine::Placement::At(engine::Anchor::BOTTOM, {10, c.menu * parent.Size().y}));
         screen.SetDialogueBoxRaised(menu);
         const Rect shown = screen.dialogueBox.ScreenRect();
-        const Rect whole = screen.ScreenRect();
+        const Rect whole = room.ScreenRect();
         EXPECT_NEAR((shown.min.y - whole.min.y) / whole.Height(), c.boxTop, 0.001f);
         EXPECT_NEAR(shown.Height() / whole.Height(), box, 0.001f);
+    }
+}
+
+TEST_F(Tutorial, TheRaisedBoxKeepsClearOfTheSkipButtonAndTheTopBarAndOfItsMenuWhereThereIsRoom)
+{
+    TutorialUIController& screen = *TutorialUIController::Instance();
+    const float pixels = screen.ScreenRect().Height() / screen.Size().y;
+    const float ribbon = Theme::Frame::RIBBON.offsetMin.y * pixels;
+    const float box = Theme::Tutorial::DIALOGUE_SIZE.y * pixels;
+    const std::pair<void (TutorialUIController::*)(), MenuFrame*> toggles[] = {
+        {&TutorialUIController::ToggleTutorialUpgradeMenu, &screen.upgradeMenu},
+        {&TutorialUIController::ToggleTutorialRubbleMenu, &screen.rubbleMenu},
+        {&TutorialUIController::ToggleBuildMenu, &screen.buildMenu},
+        {&TutorialUIController::TogglePeopleMenu, &screen.peopleMenu},
+        {&TutorialUIController::ToggleResourceMenu, &screen.resourceMenu},
+        {&TutorialUIController::ToggleCraftMenu, &screen.craftMenu},
+        {&TutorialUIController::ToggleJobInfoMenu, &screen.jobView},
+    };
+    // The card that is open when the craft sheet opens beneath it.
+    screen.jobView.UpdateJobViewContents(screen.peopleMenu.CardOf(Role::KnifeFighter).jobInfo);
+    for (const bool barShown : {false, true}) {
+        barShown ? screen.ShowForegroundUI() : screen.HideForegroundUI();
+        const float roomTop = barShown ? screen.topBar.ScreenRect().max.y : screen.skipButton.ScreenRect().max.y;
+        for (const auto& [toggle, menu] : toggles) {
+            SCOPED_TRACE(testing::Message() << menu->name << (barShown ? " under the top bar" : ""));
+            (screen.*toggle)();
+            RunFor(0.5f);
+            const Rect shown = screen.dialogueBox.ScreenRect();
+            EXPECT_GT(shown.min.y, roomTop);
+            // Halfway between the menu's ribbon and what stands at the top, where the two leave room for it.
+            const float menuTop = menu->GetPanel().ScreenRect().min.y + ribbon;
+            if (menuTop - roomTop > box) {
+                EXPECT_LT(shown.max.y, menuTop);
+            }
+            if (menu == &screen.jobView && barShown) {
+                EXPECT_LT(shown.max.y, screen.craftMenu.GetPanel().ScreenRect().min.y + ribbon)
+                    << "the craft sheet stands under the box raised for the job card while the knife is made";
+            }
+            (screen.*toggle)();
+        }
     }
 }
 

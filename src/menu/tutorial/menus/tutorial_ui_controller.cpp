@@ -41,10 +41,14 @@ TutorialUIController::TutorialUIController()
       jobView(AddNamed<JobViewController>("jobView")),
       topBar(AddNamed<TutorialTopBarController>("topBar")),
       bottomBar(AddNamed<BottomBarController>("bottomBar")),
-      dialogueBox(Put<DialogueBoxController>("dialogueBox", DIALOGUE_BOX, TutorialData::Get().dialogue)),
+      dialogueBoxRoom(Put<Widget>("dialogueBoxRoom", engine::Placement::Fill({0, UNDER_SKIP_BUTTON, 0, 0}))),
+      dialogueBox(
+          dialogueBoxRoom.Put<DialogueBoxController>("dialogueBox", DIALOGUE_BOX, TutorialData::Get().dialogue)),
       skipButton(Put<Button>("skipButton", SKIP_BUTTON,
                              Button::Options{.style = ButtonStyle::Bar, .text = Text("tutorial.skip")})),
-      namingView(AddNamed<CorvaneNamingViewController>("namingView"))
+      namingView(AddNamed<CorvaneNamingViewController>("namingView")),
+      menuColumn(dialogueBoxRoom.AddNamed<Widget>("menuColumn")),
+      menuOutline(menuColumn.AddNamed<Widget>("menuOutline"))
 {
     ForEach<MenuFrame>([this](MenuFrame& menu) { menu.GetCloseButton().SetActive(&menu == &jobView); });
     buildMenu.GetPanel().placement.offsetMin.y = TALL_SHEET_HEAD;
@@ -60,7 +64,7 @@ void TutorialUIController::OnStart()
 {
     HideAllChildObjects();
     bottomBar.DisableAllButtons();
-    dialogueBox.SetActive(true);
+    dialogueBoxRoom.SetActive(true);
     skipButton.SetActive(true);
 
     SceneLoadingScreenController& loadingScreen = *SceneLoadingScreenController::Instance();
@@ -80,11 +84,12 @@ void TutorialUIController::SetForegroundActive(bool active)
 {
     topBar.SetActive(active);
     bottomBar.SetActive(active);
+    dialogueBoxRoom.placement.offsetMin.y = active ? UNDER_TOP_BAR : UNDER_SKIP_BUTTON;
 }
 
 void TutorialUIController::Flip(MenuFrame& menu)
 {
-    ToggleDialogueBoxOffset(menu.GetPanel());
+    ToggleDialogueBoxOffset(OutlineOf(menu));
     menu.SetActive(!menu.IsActiveSelf());
 }
 
@@ -120,7 +125,26 @@ void TutorialUIController::SwitchTo(MenuFrame& menu)
         return;
     for (MenuFrame* other : std::initializer_list<MenuFrame*>{&resourceMenu, &craftMenu, &peopleMenu})
         other->SetActive(other == &menu);
-    SetDialogueBoxRaised(menu.GetPanel());
+    SetDialogueBoxRaised(OutlineOf(menu));
+}
+
+const Widget& TutorialUIController::OutlineOf(MenuFrame& menu)
+{
+    // Measured in the box's room, from its top, in reference pixels; the lift of a sheet that is still opening is
+    // left out.
+    const Widget& sheet = menu.GetPanel();
+    const Rect room = dialogueBoxRoom.ScreenRect();
+    const float roomHeight = dialogueBoxRoom.Size().y;
+    const float pixels = room.Height() / roomHeight;
+    const Rect drawn = sheet.ScreenRect();
+    const float top = (drawn.min.y - room.min.y) / pixels - sheet.position.y + Theme::Frame::RIBBON.offsetMin.y;
+    const float bottom = (drawn.max.y - room.min.y) / pixels - sheet.position.y;
+    // The box goes halfway between the top of the menu's parent and the top that the menu would have in its middle,
+    // so a parent as tall as the room and centred on the menu puts it halfway between the menu and the room's top.
+    const float middle = (top + bottom) / 2 / roomHeight;
+    menuColumn.placement = {{0, middle - 0.5f}, {1, middle + 0.5f}};
+    menuOutline.placement = engine::Placement::At(engine::Anchor::CENTRE, {sheet.Size().x, bottom - top});
+    return menuOutline;
 }
 
 void TutorialUIController::ToggleDialogueBoxOffset(const Widget& openedMenuRect)
@@ -133,14 +157,15 @@ void TutorialUIController::ToggleDialogueBoxOffset(const Widget& openedMenuRect)
 
 void TutorialUIController::SetDialogueBoxRaised(const Widget& openedMenuRect)
 {
-    // Shares of the height, counted up from the bottom. The menu's top is taken to be where it would stand if it
-    // were centred in its parent, and the box's middle goes halfway between that and the top of the screen.
+    // Shares of the height of the box's room, counted up from the bottom. The menu's top is taken to be where it
+    // would stand if it were centred in its parent, and the box's middle goes halfway between that and the top of
+    // the room.
     const auto& parent = dynamic_cast<const Widget&>(*openedMenuRect.Parent());
     const float parentTop = 1 - parent.placement.anchorMin.y;
     const float menuShare = openedMenuRect.Size().y / parent.Size().y;
     const float middle = (parentTop - (1 - menuShare) * 0.5f + 1) * 0.5f;
-    const float height = DIALOGUE_SIZE.y / Size().y;
-    // Where the box would reach above the screen it hangs from the top edge instead.
+    const float height = DIALOGUE_SIZE.y / dialogueBoxRoom.Size().y;
+    // Where the box would reach above the room it hangs from the room's top edge instead.
     const float top = std::max(0.0f, 1 - middle - height / 2);
     dialogueBox.placement = {{DIALOGUE_BOX.anchorMin.x, top},
                              {DIALOGUE_BOX.anchorMax.x, top + height},

@@ -41,7 +41,7 @@ public:
     /// whichever menu it concerns, so that the script decides where the box stands.
     void ToggleDialogueBoxOffset(const Widget& openedMenuRect);
     /// Centres the box between the top of the menu, as if it stood in the middle of its parent, and the top of the
-    /// screen, as far as there is room below the top edge.
+    /// box's room, as far as there is room below that edge.
     void SetDialogueBoxRaised(const Widget& openedMenuRect);
     void FadeInSkipButton() { FadeSkipButton(true); }
     void FadeOutSkipButton() { FadeSkipButton(false); }
@@ -56,6 +56,8 @@ public:
     JobViewController& jobView;
     TutorialTopBarController& topBar;
     BottomBarController& bottomBar;
+    /// The room that the box moves in: the screen below the skip button, or below the top bar while that is shown.
+    Widget& dialogueBoxRoom;
     DialogueBoxController& dialogueBox;
     Button& skipButton;
     CorvaneNamingViewController& namingView;
@@ -66,8 +68,13 @@ private:
     void Toggle(MenuFrame& menu);
     void SwitchTo(MenuFrame& menu);
     void SetForegroundActive(bool active);
+    /// Lays out a stand-in for the menu's sheet, ribbon and all, for the box to be raised over.
+    const Widget& OutlineOf(MenuFrame& menu);
     void FadeSkipButton(bool show);
 
+    /// The stand-in for a menu, centred in a column as tall as the box's room.
+    Widget& menuColumn;
+    Widget& menuOutline;
     RoutineHandle skipFade;
     /// Raised by a toggle. Switching between menus leaves it as it is.
     bool dialogueBoxIsOffset = false;
