@@ -11,11 +11,11 @@ inline const auto DIALOGUE_BOX = Placement::At(Anchor::BOTTOM, DIALOGUE_SIZE, {0
 inline const auto SKIP_BUTTON = Placement::At(Anchor::TOP_RIGHT, {232, TOUCH_TARGET}, {-SCREEN_MARGIN, SCREEN_MARGIN});
 /// The top of the room that the box moves in, so that raised it never covers the skip button or the top bar.
 inline constexpr float UNDER_SKIP_BUTTON = SCREEN_MARGIN + TOUCH_TARGET + GAP_M;
-inline constexpr float UNDER_TOP_BAR = SCREEN_MARGIN + TOP_BAR_HEIGHT + GAP_M;
+inline constexpr float UNDER_TOP_BAR = SCREEN_MARGIN + TOP_BAR_HEIGHT + GAP_L;
 /// Where the build and craft sheets begin: low enough that the box raised over the job card clears the craft
 /// sheet's ribbon, as it stands while the knife is made, and that the box raised over the craft sheet hides the
 /// people menu's ribbon and population together when it stands over that menu instead.
-inline constexpr float TALL_SHEET_HEAD = 800;
+inline constexpr float TALL_SHEET_HEAD = 792;
 
 /// An arrow turns about its tip, which is the centre of this box.
 inline constexpr Vec2 ARROW_BOX{96, 240};
