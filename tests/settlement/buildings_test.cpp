@@ -3,6 +3,7 @@
 #include "core/touch/world_button.h"
 #include "economy_test.h"
 #include "feedback/effects/fire_effect.h"
+#include "settlement/buildings/building_details.h"
 #include "settlement/housing/house.h"
 #include "settlement/stores/workshop.h"
 
@@ -169,6 +170,24 @@ TEST_F(BuildingsTest, TheSleepersOfABurningHouseMoveOrEmigrate)
     EXPECT_THAT(notifications, testing::ElementsAre(testing::StartsWith(std::to_string(sleepers - 1))));
     EXPECT_FALSE(house.HasVacancy() || Buildings().mainBase->HasVacancy());
     RunFor(1);
+}
+
+TEST_F(BuildingsTest, ATownHouseBedsItsSleepersInItsOneLargeRoom)
+{
+    Buildings().mainBase->SetLevel(5);
+    House& house = Raise<House>("House", 3);
+    while (house.HasVacancy()) {
+        People().RecruitNewCitizen(1);
+        People().Add(Role::Scavenger);
+    }
+    SetStock({.meat = 100});
+    RunToHour(21);
+
+    // The town house has one room, the sixth bed area; a sleeper may lie a step off its edge.
+    const Rect room = BuildingDetails::Get().house.bedAreas.at(5).Moved(house.WorldPosition()).Grown(0.002f);
+    ASSERT_FALSE(house.currentSleepingCitizens.empty());
+    for (const Citizen* sleeper : house.currentSleepingCitizens)
+        EXPECT_TRUE(sleeper->IsAtSleepingPosition && room.Contains(sleeper->WorldPosition()));
 }
 
 } // namespace corvane::test
