@@ -41,6 +41,24 @@ TEST_F(SniperTest, SpendsABulletOnEveryShotUntilThereAreNone)
     EXPECT_TRUE(sniper.isSniping) << "it keeps aiming, in case bullets come";
 }
 
+TEST_F(SniperTest, TakesTheNextTargetAndFiresAgainOnceBulletsComeBack)
+{
+    Sniper& sniper = PostedSniper();
+    const Ref<Zombie> first = Attacker(Gate());
+    const Ref<Zombie> second = Attacker(Gate(), 1000);
+    ASSERT_TRUE(RunUntil([&] { return !first || first->IsDying(); }, 20));
+    const int bullets = Bullets();
+    ASSERT_GT(bullets, 0);
+    EXPECT_TRUE(RunUntil([&] { return Bullets() < bullets; }, 5)) << "it turns to the second zombie";
+    EXPECT_TRUE(second->beingSniped);
+
+    ASSERT_TRUE(RunUntil([&] { return Bullets() == 0; }, 40));
+    RunFor(5);
+    Inventory().GainResources({.bullet1 = 2});
+    EXPECT_TRUE(RunUntil([&] { return Bullets() == 0; }, 8)) << "it fires again once bullets come";
+    EXPECT_TRUE(sniper.isSniping);
+}
+
 TEST_F(SniperTest, TakesNoTargetWhileFireIsHeld)
 {
     Sniper& sniper = PostedSniper();
