@@ -1,7 +1,6 @@
 #include "defence/walls/wall.h"
 #include "economy_test.h"
 #include "population/skills/skill_variables.h"
-#include "settlement/buildings/building_details.h"
 #include "settlement/workplaces/farm.h"
 #include "settlement/workplaces/forest.h"
 #include "settlement/workplaces/forge.h"
@@ -82,9 +81,10 @@ TEST_F(Workplaces, AMinerIsPaidOnceForEachTripBelow)
     Build("Mine");
     Build("StoneStore");
     const Citizen& miner = Employ(Role::Miner);
+    // Eight stone come up with each trip.
     for (int trips = 1; trips <= 2; ++trips) {
         ASSERT_TRUE(RunUntil([&] { return miner.CurrentJob && miner.CurrentJob->LoopNum == trips; }, 40));
-        EXPECT_EQ(Stock().stone, trips * BuildingDetails::Get().mine.stoneYield);
+        EXPECT_EQ(Stock().stone, trips * 8);
     }
 }
 
