@@ -137,6 +137,27 @@ TEST_F(ZombieManagerTest, ByDayALoadBringsBackTheAttackersAndSendsTheRestAway)
     EXPECT_EQ(attacker.GetZombieTask(), ZombieTask::DAMAGING_WALL);
 }
 
+TEST_F(ZombieManagerTest, AHordeTakesAnyPathWhoseSectionsAreAllBuiltAndNoOther)
+{
+    struct Case {
+        WallLocation raised;
+        std::set<int> paths;
+    };
+    using enum WallLocation;
+    for (const auto& [raised, paths] :
+         {Case{LEFT, {0}}, Case{TOP_LEFT, {0, 1}}, Case{BOTTOM_LEFT, {0, 1, 2, 3}}, Case{RIGHT, {0, 1, 2, 3, 5}}}) {
+        Section(raised).SetLevel(1);
+        std::set<int> taken;
+        for (int horde = 0; horde < 40; ++horde) {
+            Director().SpawnNewHorde(Controller().Difficulty);
+            taken.insert(Director().GetCurrentHordeSpawner()->hordePathId);
+            Director().DeleteZombieGroups();
+        }
+        EXPECT_EQ(taken, paths) << "once " << static_cast<int>(raised) << " stands";
+        RunFor(0.5f);
+    }
+}
+
 TEST_F(ZombieManagerTest, EveryPathLeadsItsHordeToAWallItRequiresFromOutside)
 {
     const Rect settlement = Gate().GetBounds().Including(Section(WallLocation::RIGHT).GetBounds());
