@@ -24,6 +24,7 @@ TEST_F(KnifeFighterTest, HoldsItsWallUntilTheDayIsSafe)
     Clock().SetDateTime(2, 8, 0, false);
     ASSERT_TRUE(Reaches(fighter, ATTACKING_ZOMBIE));
     EXPECT_EQ(fighter.WorldPosition().y, zombie->position.y);
+    EXPECT_GT(fighter.WorldPosition().x, Gate().GetBounds().max.x) << "it fights from inside the gate";
     ASSERT_TRUE(RunUntil([&] { return !zombie; }, 30));
     EXPECT_TRUE(Reaches(fighter, IDLE_AT_HOME));
     EXPECT_TRUE(fighter.IsAtSleepingPosition);
