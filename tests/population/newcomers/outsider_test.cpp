@@ -67,6 +67,9 @@ TEST_F(Newcomers, NoMoreAreLetInThanThereAreBedsAndNightOnlyTurnsBackTheOthers)
     EXPECT_EQ(Newcomer(1).GetCurrentState(), State::Leaving);
 
     EXPECT_TRUE(RunUntil([] { return !Area().AvailableOutsiders(); }, 30));
+    int standing = 0;
+    Scene().ForEach<Outsider>([&](Outsider&) { ++standing; });
+    EXPECT_EQ(standing, 0) << "the one who went in and the one who went away are both gone from sight";
     EXPECT_EQ(People().GetCitizenCount(), People().citizenCapacity);
     EXPECT_EQ(Stats().Immigrants.currentValue, 1);
 }
