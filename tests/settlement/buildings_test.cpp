@@ -4,6 +4,7 @@
 #include "economy_test.h"
 #include "feedback/effects/fire_effect.h"
 #include "settlement/buildings/building_details.h"
+#include "settlement/buildings/building_in_construction.h"
 #include "settlement/housing/house.h"
 #include "settlement/stores/workshop.h"
 
@@ -58,6 +59,9 @@ TEST_F(BuildingsTest, ASiteTakesItsWoodAtOnceAndItsTimeFromTheGameClock)
     RunFor(0.3f);
     EXPECT_EQ(People().GetCitizenCapacity(), beds + house.levels[1].citizenCapacity);
     EXPECT_THAT(Buildings().buildingsInConstruction, testing::IsEmpty());
+    int sites = 0;
+    Scene().ForEach<BuildingInConstruction>([&](BuildingInConstruction&) { ++sites; });
+    EXPECT_EQ(sites, 0) << "the site is cleared away";
     EXPECT_EQ(Stats().BuildingsConstructed.currentValue, constructed + 1);
     EXPECT_EQ(WorldButton::At(place)->Parent(), Buildings().buildings.back());
 }
