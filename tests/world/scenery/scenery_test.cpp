@@ -1,9 +1,12 @@
+#include "defence/walls/wall.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "settlement/workplaces/rubble.h"
 #include "support/settlement_test.h"
 #include "world/map/map_data.h"
 #include "world/scenery/scenery.h"
+#include "world/scenery/scenery_data.h"
 #include "world/scenery/seasonal_sprite.h"
+#include "world/scenery/terrain.h"
 #include "world/weather/weather_controller.h"
 
 namespace corvane::test {
@@ -40,6 +43,17 @@ TEST_F(Land, NothingHidesThePlotsOrTheHiddenFind)
             EXPECT_FALSE(growth.position.y < place.y && growth.WorldBounds().Contains(place))
                 << place.x << ", " << place.y << " is behind " << growth.position.x << ", " << growth.position.y;
     });
+}
+
+TEST_F(Land, TheSettlementLiesInTheClearingAndTheForestAllAround)
+{
+    const Terrain terrain(SceneryData::Get());
+    EXPECT_LT(terrain.DepthAt(MapData::Get().mainBasePos), 0);
+    for (const Wall* wall : Buildings().GetWalls())
+        EXPECT_LT(terrain.DepthAt(wall->GetBounds().Centre()), 0) << wall->id;
+    const Rect view = MapData::Get().gameView;
+    for (const Vec2 corner : {view.min, view.max, Vec2(view.min.x, view.max.y), Vec2(view.max.x, view.min.y)})
+        EXPECT_GT(terrain.DepthAt(corner), 1) << corner.x << ", " << corner.y;
 }
 
 TEST_F(Land, ShowsTheLoadedGameAndFollowsItFromThere)
