@@ -27,6 +27,18 @@ TEST_F(ZombieTest, GoesForTheWallBetweenItAndTheCentreIfThatIsBuilt)
     EXPECT_TRUE(Director().NoAlertedZombies());
 }
 
+TEST_F(ZombieTest, AHordeZombieStepsOnWithoutAHalt)
+{
+    // Off the right, where no section stands to be alerted by, so that it only walks.
+    const Vec2 start{4, -1};
+    const Zombie& zombie = Director().CreateZombieGroup(Rect{}).SpawnHordeZombie(start, false, {0, 1});
+    RunFor(25);
+    EXPECT_FALSE(zombie.GetAlerted());
+    EXPECT_NEAR(zombie.position.y - start.y, 2.5f, 0.02f) << "a tenth of a unit every second, one step after another";
+    EXPECT_EQ(zombie.position.x, start.x);
+    TakeLogged("Zombie could not find wall");
+}
+
 TEST_F(ZombieTest, StrikesOnArrivalAndThenEverySecond)
 {
     Attacker(Gate());
