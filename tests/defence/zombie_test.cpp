@@ -85,6 +85,37 @@ TEST_F(ZombieTest, AWoundIsShownOverItsFigureWhereverItStandsInTheCrowd)
     }
 }
 
+TEST_F(ZombieTest, IsHeardAtEveryBlowAndFacesTheWallItBeatsOn)
+{
+    Section(WallLocation::RIGHT).SetLevel(1);
+    std::vector<Ref<Zombie>> zombies;
+    for (const float share : {0.2f, 0.5f, 0.8f})
+        for (Wall* wall : {&Gate(), &Section(WallLocation::RIGHT)})
+            zombies.push_back(Attacker(*wall, 10, share));
+    for (Zombie* zombie : zombies) {
+        const bool atGate = zombie->IsTargeting(&Gate());
+        zombie->ForEach<ZombieFigure>([&](const ZombieFigure& figure) {
+            EXPECT_EQ(figure.flipX, !atGate) << "it turns to the wall it beats on";
+        });
+    }
+    for (std::size_t keep = 1; keep < zombies.size(); ++keep)
+        zombies[keep]->KillZombie(false);
+
+    // One zombie's blows, a second apart and each shorter than that, the first on its arrival.
+    const auto isBlow = [](const AudioManager::CurrentSound& sound) {
+        return sound.sound == AudioManager::SOUNDS.SFX.WOOD_HIT1 || sound.sound == AudioManager::SOUNDS.SFX.WOOD_HIT2;
+    };
+    int blowsHeard = 0;
+    bool wasHeard = false;
+    for (int frame = 0; frame < 210; ++frame) {
+        const bool isHeard = std::ranges::any_of(AudioManager::Instance()->CurrentSounds(), isBlow);
+        blowsHeard += isHeard && !wasHeard;
+        wasHeard = isHeard;
+        RunFrames(1);
+    }
+    EXPECT_EQ(blowsHeard, 4);
+}
+
 TEST_F(ZombieTest, DiesOnBarbsWithTheTenthWound)
 {
     Gate().SetLevel(BARBED_WALL_LEVEL);
