@@ -153,6 +153,17 @@ TEST_F(Environment, DroughtGrassFadesInOverFifteenSecondsAndGoesWhenTheDroughtEn
     EXPECT_EQ(grass, 0);
 }
 
+TEST_F(Environment, AHeavyRainPlayedThroughRollsThunder)
+{
+    Clock().SetDateTime(20, 10, 0, false);
+    Weather().SetActiveWeatherEvent({WeatherType::Raining, Clock().GetCurrentDayHour(), 3, Curve::Linear(0, 1, 3, 1)});
+    const auto thunders = [] {
+        return std::ranges::count(AudioManager::Instance()->CurrentSounds(),
+                                  AudioManager::SOUNDS.AMBIENT.THUNDER_AMBIENCE, &AudioManager::CurrentSound::sound);
+    };
+    EXPECT_TRUE(RunUntil([&] { return thunders() > 0; }, 30));
+}
+
 TEST_F(Environment, NoThunderRollsInAPause)
 {
     WeatherSounds sounds;
