@@ -1,3 +1,4 @@
+#include "core/achievements/achievements.h"
 #include "core/text/localisation_manager.h"
 #include "core/touch/world_button.h"
 #include "engine/data/database.h"
@@ -165,12 +166,14 @@ TEST_F(Menus, ASignalLongAfterAFailedSaveInTheBackgroundSavesWhatItNowCan)
     EXPECT_FALSE(GameDatabaseInterface::Instance()->LastSaveFailed());
 }
 
-TEST_F(Menus, TheHiddenFindShowsItsPicture)
+TEST_F(Menus, TheHiddenFindShowsItsPictureAndUnlocksItsAchievement)
 {
     WorldButton* tin = WorldButton::At(MapData::Get().hiddenFind);
     ASSERT_TRUE(tin);
+    EXPECT_FALSE(Achievements::s_whatRemains.IsUnlocked());
     tin->OnPress();
     EXPECT_TRUE(IsShown("imagePopup"));
+    EXPECT_TRUE(Achievements::s_whatRemains.IsUnlocked());
     Tap("imagePopup/closeButton");
     EXPECT_TRUE(IsWorldFree());
 }
