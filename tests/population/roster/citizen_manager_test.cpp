@@ -1,8 +1,10 @@
 #include "../population_test.h"
+#include "core/achievements/achievements.h"
 #include "defence/knife_fighters/knife_fighter.h"
 #include "defence/snipers/sniper.h"
 #include "defence/walls/wall_gate.h"
 #include "defence/zombies/zombie.h"
+#include "engine/data/games_service.h"
 
 namespace corvane::test {
 
@@ -30,7 +32,7 @@ TEST_F(Roster, TrainingNeedsAPersonAToolAndAPlace)
     EXPECT_FALSE(People().CanAddFarmer()) << "no hoe";
 }
 
-TEST_F(Roster, RecruitsAllOrNobody)
+TEST_F(Roster, RecruitsAllOrNobodyAndPostsThePopulationItReaches)
 {
     ShrinkTo(People().citizenCapacity - 2);
     const std::size_t records = People().meals.GetCitizenHealths().size();
@@ -39,6 +41,7 @@ TEST_F(Roster, RecruitsAllOrNobody)
     People().RecruitNewCitizen(2);
     EXPECT_EQ(People().GetCitizenCount(), People().citizenCapacity);
     EXPECT_EQ(People().meals.GetCitizenHealths().size(), records + 2);
+    EXPECT_EQ(engine::GamesService::BestScore(Leaderboards::s_population), People().citizenCapacity);
 }
 
 TEST_F(Roster, ReleaseReturnsThePersonAndTheToolAsItShouldAndOnlyOnce)
