@@ -92,6 +92,18 @@ TEST_F(Food, OnlyTheBirthsThatThereWasRoomForAreCounted)
     EXPECT_EQ(People().births.BirthProgress, 0) << "full";
 }
 
+TEST_F(Food, AnHourFeedsWhoeverIsThereBeforeSomeoneIsBornInIt)
+{
+    const int population = People().citizenCapacity - 1;
+    ShrinkTo(population);
+    SetFood(0.5f * static_cast<float>(population), 0);
+    People().births.BirthProgress = 1;
+    notifications.clear();
+    StrikeHour(11);
+    EXPECT_EQ(People().GetCitizenCount(), population + 1);
+    EXPECT_EQ(notifications, std::vector{Text("0307")}) << "the baby is not yet among those who went hungry";
+}
+
 } // namespace
 
 } // namespace corvane::test
