@@ -101,14 +101,17 @@ TEST_F(Saves, ANewGameIsSetUpAndWrittenAtOnce)
     EXPECT_LT(abs(slot.CreationTime().value() - std::chrono::system_clock::now()), std::chrono::hours(1));
     EXPECT_EQ(Inventory().GetResourceStock(), (ResourceStruct{.meat = 6, .wood = 90, .scrap = 12}));
 
-    for (const int number : {2, 3}) {
+    // The plot chosen in the tutorial of slot 2 is still remembered when the tutorial of slot 3 is skipped.
+    for (const auto& [number, completedTutorial] : {std::pair{2, true}, std::pair{3, false}}) {
         EXPECT_FALSE(Achievements::s_sharingIsCaring.IsUnlocked());
         GameStartInfo::SAVE_NUM = number;
-        GameStartInfo::WORKSHOP_PLOT_INDEX = number;
-        GameStartInfo::JUST_COMPLETED_TUTORIAL = true;
+        if (completedTutorial) {
+            GameStartInfo::WORKSHOP_PLOT_INDEX = number;
+            GameStartInfo::JUST_COMPLETED_TUTORIAL = true;
+        }
         EnterGame();
-        EXPECT_EQ(Buildings().workshop->GetPlotReplacedIndex(), number);
-        EXPECT_EQ(Inventory().GetResourceStock().wood, 40);
+        EXPECT_EQ(Buildings().workshop ? Buildings().workshop->GetPlotReplacedIndex() : -1, completedTutorial ? 2 : -1);
+        EXPECT_EQ(Inventory().GetResourceStock().wood, completedTutorial ? 40 : 90) << "the wood for a workshop";
     }
     EXPECT_TRUE(Achievements::s_sharingIsCaring.IsUnlocked());
 }
