@@ -187,8 +187,8 @@ TEST_F(BuildingsTest, ATownHouseBedsItsSleepersInItsOneLargeRoom)
     SetStock({.meat = 100});
     RunToHour(21);
 
-    // The town house has one room, the sixth bed area; a sleeper may lie a step off its edge.
-    const Rect room = BuildingDetails::Get().house.bedAreas.at(5).Moved(house.WorldPosition()).Grown(0.002f);
+    // The town house has one room, the sixth bed area.
+    const Rect room = BuildingDetails::Get().house.bedAreas.at(5).Moved(house.WorldPosition());
     ASSERT_FALSE(house.currentSleepingCitizens.empty());
     for (const Citizen* sleeper : house.currentSleepingCitizens)
         EXPECT_TRUE(sleeper->IsAtSleepingPosition && room.Contains(sleeper->WorldPosition()));

@@ -101,7 +101,7 @@ TEST_F(Food, AnHourFeedsWhoeverIsThereBeforeSomeoneIsBornInIt)
     notifications.clear();
     StrikeHour(11);
     EXPECT_EQ(People().GetCitizenCount(), population + 1);
-    EXPECT_EQ(notifications, std::vector{Text("0307")}) << "the baby is not yet among those who went hungry";
+    EXPECT_EQ(notifications, std::vector{Text("0307")}) << "the child is not yet among those who went hungry";
 }
 
 } // namespace
