@@ -111,8 +111,8 @@ void Rifle::SwingTo(Zombie* zombie, float duration)
 
 Routine Rifle::Follow(Ref<Zombie> zombie, float duration)
 {
-    // A laser that was off starts from the rifle, and not from last night's target.
-    const Vec2 oldEnd = laserOpacity > 0 ? laserSightEndPos : bearer.WorldPosition();
+    // It swings on from wherever it last pointed, lit or not; the very first swing starts at the rifle.
+    const Vec2 oldEnd = laserSightEndPos.value_or(bearer.WorldPosition());
     for (float elapsed = 0; zombie; elapsed += Time::Delta()) {
         laserSightEndPos = Lerp(oldEnd, zombie->GetChestPosition(), SWING.Evaluate(elapsed / duration));
         co_await NextFrame();
@@ -133,7 +133,7 @@ void Rifle::ShowFlash(bool isShown)
 
 void Rifle::OnLateUpdate()
 {
-    if (Time::Delta() == 0)
+    if (Time::Delta() == 0 || !laserSightEndPos)
         return;
     TakeAim();
     DrawLaser();
@@ -141,8 +141,8 @@ void Rifle::OnLateUpdate()
 
 void Rifle::TakeAim()
 {
-    const Stance& stance = StanceFor(laserSightEndPos - bearer.WorldPosition());
-    bearer.Face(laserSightEndPos);
+    const Stance& stance = StanceFor(*laserSightEndPos - bearer.WorldPosition());
+    bearer.Face(*laserSightEndPos);
     bearer.SetPose(stance.pose);
     const Vec2 facing(bearer.IsFacingLeft() ? -1 : 1, 1);
     position = bearer.position + stance.muzzle * facing / Sprite::UNITS_PER_WORLD_UNIT;
@@ -151,7 +151,7 @@ void Rifle::TakeAim()
 void Rifle::DrawLaser()
 {
     const float shake = muzzleFlash.IsActiveSelf() ? RECOIL_SHAKE : SHAKE;
-    const Vec2 end = laserSightEndPos - WorldPosition() + CosmeticRandom().PointIn(Rect{}.Grown(shake));
+    const Vec2 end = *laserSightEndPos - WorldPosition() + CosmeticRandom().PointIn(Rect{}.Grown(shake));
     laserSight.points = {{}, end};
     laserSight.colour = LASER_COLOUR;
     laserDot.colour = LASER_COLOUR * laserSight.gradient.Evaluate(1);

@@ -2,6 +2,8 @@
 
 #include "core/engine_names.h"
 
+#include <optional>
+
 namespace corvane {
 
 namespace engine {
@@ -42,8 +44,8 @@ private:
     engine::SpriteRenderer& laserDot;
     engine::SpriteRenderer& muzzleFlash;
     engine::Light& flashLight;
-    /// In the world, before the tremble is added.
-    Vec2 laserSightEndPos{};
+    /// In the world, before the tremble is added; none before the first swing.
+    std::optional<Vec2> laserSightEndPos;
     /// The opacity of the laser from the rifle up to where it begins to fade out.
     float laserOpacity = 0;
     int fadesUnderWay = 0;

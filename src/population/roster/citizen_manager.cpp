@@ -91,7 +91,8 @@ CitizenManager::CitizenManager() : meals(Add<Meals>(*this)), births(Add<Births>(
 
 void CitizenManager::OnStart()
 {
-    // The meal comes first in every hour, so that a death makes room for a birth.
+    // The meal comes first in every hour, so that a death makes room for a birth: each joins the clock as it starts,
+    // in the order made above, whether the scene has started it already or it starts here.
     meals.Start();
     births.Start();
     safety.Start();
