@@ -63,42 +63,51 @@ double ToLoudness(double meanSquare)
 }
 
 /// A windowed sinc for each of the points between two samples.
-std::array<std::array<double, TAPS_PER_PHASE>, OVERSAMPLING> Interpolators()
+std::array<std::array<float, TAPS_PER_PHASE>, OVERSAMPLING> Interpolators()
 {
     using std::numbers::pi;
-    std::array<std::array<double, TAPS_PER_PHASE>, OVERSAMPLING> phases{};
+    std::array<std::array<float, TAPS_PER_PHASE>, OVERSAMPLING> phases{};
     constexpr int TAPS = TAPS_PER_PHASE * OVERSAMPLING;
     for (int tap = 0; tap < TAPS; ++tap) {
         const double x = (tap - (TAPS - 1) / 2.0) / OVERSAMPLING;
         const double sinc = x == 0 ? 1 : std::sin(pi * x) / (pi * x);
         const double window = 0.5 - 0.5 * std::cos(2 * pi * (tap + 0.5) / TAPS);
-        phases[tap % OVERSAMPLING][tap / OVERSAMPLING] = sinc * window;
+        phases[tap % OVERSAMPLING][tap / OVERSAMPLING] = static_cast<float>(sinc * window);
     }
     return phases;
 }
 
-float TruePeak(std::span<const float> samples)
+} // namespace
+
+float Loudness::TruePeak(std::span<const float> samples, int channels)
 {
     static const auto phases = Interpolators();
-    const std::size_t frames = samples.size() / 2;
-    double peak = 0;
-    for (std::size_t channel = 0; channel < 2; ++channel) {
-        const auto at = [&](std::ptrdiff_t frame) {
-            return frame < 0 || frame >= static_cast<std::ptrdiff_t>(frames) ? 0.0 : samples[2 * frame + channel];
-        };
-        for (std::size_t frame = 0; frame < frames + TAPS_PER_PHASE; ++frame) {
-            for (const auto& phase : phases) {
-                double sum = 0;
-                for (int tap = 0; tap < TAPS_PER_PHASE; ++tap)
-                    sum += phase[tap] * at(static_cast<std::ptrdiff_t>(frame) - tap);
-                peak = std::max(peak, std::abs(sum));
+    // The points are worked out a block at a time and tap by tap, so that the processor does many at once. Each channel
+    // is laid out alone with silence on either side, enough for the filter and for the last block.
+    constexpr std::size_t BLOCK = 256;
+    const auto stride = static_cast<std::size_t>(channels);
+    const std::size_t frames = samples.size() / stride;
+    std::vector<float> channel(frames + 2 * TAPS_PER_PHASE + BLOCK);
+    std::array<float, BLOCK> sums{};
+    std::array<float, BLOCK> peaks{};
+    for (std::size_t which = 0; which < stride; ++which) {
+        for (std::size_t frame = 0; frame < frames; ++frame)
+            channel[TAPS_PER_PHASE + frame] = samples[frame * stride + which];
+        for (const auto& phase : phases)
+            for (std::size_t first = 0; first < frames + TAPS_PER_PHASE; first += BLOCK) {
+                sums.fill(0);
+                for (std::size_t tap = 0; tap < TAPS_PER_PHASE; ++tap) {
+                    const float* delayed = &channel[TAPS_PER_PHASE + first - tap];
+                    for (std::size_t point = 0; point < BLOCK; ++point)
+                        sums[point] += phase[tap] * delayed[point];
+                }
+                for (std::size_t point = 0; point < BLOCK; ++point)
+                    peaks[point] = std::max(peaks[point], std::abs(sums[point]));
             }
-        }
     }
-    return peak > 0 ? static_cast<float>(20 * std::log10(peak)) : SILENCE;
+    const float peak = std::ranges::max(peaks);
+    return peak > 0 ? 20 * std::log10(peak) : SILENCE;
 }
-
-} // namespace
 
 Loudness Loudness::Of(std::span<const float> samples, int rate)
 {
@@ -117,7 +126,7 @@ Loudness Loudness::Of(std::span<const float> samples, int rate)
             steps.push_back(std::exchange(energy, 0));
     }
 
-    Loudness loudness{SILENCE, SILENCE, TruePeak(samples)};
+    Loudness loudness{SILENCE, SILENCE, TruePeak(samples, 2)};
     std::vector<double> blocks;
     for (std::size_t last = STEPS_PER_BLOCK - 1; last < steps.size(); ++last) {
         double sum = 0;

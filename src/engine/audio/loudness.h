@@ -9,6 +9,8 @@ namespace corvane::engine {
 struct Loudness {
     /// Left and right in turns, at `rate` frames a second. What lies under the gate throughout is minus infinity.
     static Loudness Of(std::span<const float> samples, int rate);
+    /// The true peak alone, in dBFS, of so many channels in turns; minus infinity for silence.
+    static float TruePeak(std::span<const float> samples, int channels);
 
     /// Over the whole stretch, leaving out silence and what is far quieter than the rest.
     float integrated;

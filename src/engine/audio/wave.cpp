@@ -1,10 +1,12 @@
 #include "engine/audio/wave.h"
 
+#include "engine/audio/loudness.h"
 #include "engine/system/files.h"
 #include "engine/system/log.h"
 
 #include <SDL_audio.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -37,6 +39,14 @@ Wave Wave::Load(AudioClip clip)
     Wave wave{std::vector<std::int16_t>(byteCount / sizeof(std::int16_t)), format.channels, format.freq};
     std::memcpy(wave.samples.data(), bytes, wave.samples.size() * sizeof(std::int16_t));
     return wave;
+}
+
+float Wave::TruePeak() const
+{
+    constexpr float FULL_SCALE = 32768;
+    std::vector<float> levels(samples.size());
+    std::ranges::transform(samples, levels.begin(), [](std::int16_t sample) { return sample / FULL_SCALE; });
+    return Loudness::TruePeak(levels, channels);
 }
 
 } // namespace corvane::engine

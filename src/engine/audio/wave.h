@@ -13,6 +13,8 @@ struct Wave {
     static Wave Load(AudioClip clip);
 
     float Seconds() const { return static_cast<float>(samples.size()) / static_cast<float>(channels * rate); }
+    /// Its highest level between the samples, in dBFS; minus infinity for silence.
+    float TruePeak() const;
 
     std::vector<std::int16_t> samples;
     int channels = 1;
