@@ -34,8 +34,8 @@ constexpr const AmbientSounds& AMBIENT = CLIPS.AMBIENT;
 
 constexpr float FRAME = 1 / 60.0f;
 constexpr int RATE = engine::AudioMixer::LOOPBACK_RATE;
-/// The mix is rendered this far down and lifted again afterwards, so that the device's limiter never touches it and
-/// the peaks are those that reach the limiter.
+/// The mix is rendered this far down, with each voice's ceiling, and lifted again afterwards, so that the device's
+/// limiter never touches it and the peaks are those that reach the limiter.
 constexpr float HEADROOM_DECIBELS = 30;
 
 // The limits.
@@ -206,6 +206,7 @@ Samples Render(const std::vector<Cue>& cues, Sliders sliders, Group heard, float
     const auto level = [&](Group group) { return heard == group ? 1.0f : 0.0f; };
     audio.SetSoundVolumes(sliders.master, level(Group::AMBIENT), level(Group::MUSIC), level(Group::SFX));
     audio.mixer.masterDecibels -= HEADROOM_DECIBELS;
+    audio.mixer.ceilingDecibels -= HEADROOM_DECIBELS;
 
     Samples samples;
     std::size_t next = 0;

@@ -78,16 +78,22 @@ AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context)
 AudioDevice::~AudioDevice()
 {
     alDeleteSources(static_cast<ALsizei>(allVoices.size()), allVoices.data());
-    for (const auto& [name, buffer] : buffers)
-        alDeleteBuffers(1, &buffer);
+    for (const auto& [name, loaded] : clips)
+        if (loaded.buffer != 0)
+            alDeleteBuffers(1, &loaded.buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
     alcCloseDevice(device);
 }
 
+float AudioDevice::TruePeakOf(AudioClip clip)
+{
+    return Load(clip).truePeak;
+}
+
 std::optional<AudioDevice::Voice> AudioDevice::Start(AudioClip clip, float offset, bool loop, Tone tone)
 {
-    const ALuint buffer = BufferOf(clip);
+    const ALuint buffer = Load(clip).buffer;
     if (buffer == 0 || freeVoices.empty())
         return std::nullopt;
     const Voice voice = freeVoices.front();
@@ -140,18 +146,20 @@ void AudioDevice::Render(std::span<float> samples)
     alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
 }
 
-ALuint AudioDevice::BufferOf(AudioClip clip)
+const AudioDevice::Loaded& AudioDevice::Load(AudioClip clip)
 {
-    const auto [entry, isNew] = buffers.try_emplace(clip.name);
+    const auto [entry, isNew] = clips.try_emplace(clip.name);
+    Loaded& loaded = entry->second;
     if (!isNew)
-        return entry->second;
+        return loaded;
     const Wave wave = Wave::Load(clip);
+    loaded.truePeak = wave.TruePeak();
     if (wave.samples.empty())
-        return 0;
-    alGenBuffers(1, &entry->second);
-    alBufferData(entry->second, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
+        return loaded;
+    alGenBuffers(1, &loaded.buffer);
+    alBufferData(loaded.buffer, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
                  static_cast<ALsizei>(std::span(wave.samples).size_bytes()), wave.rate);
-    return entry->second;
+    return loaded;
 }
 
 } // namespace corvane::engine

@@ -39,6 +39,10 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
 
+    /// The clip's highest level between its samples, in dBFS, measured as it is loaded. A voice that plays it at gain 1
+    /// reaches that level on the side that it is panned to, and less in the middle. Minus infinity if it cannot be
+    /// read.
+    float TruePeakOf(AudioClip clip);
     /// Plays from `offset` seconds into the clip. Nothing if the clip cannot be read or no voice is free.
     std::optional<Voice> Start(AudioClip clip, float offset, bool loop, Tone tone);
     void Adjust(Voice voice, Tone tone);
@@ -52,15 +56,20 @@ public:
     void Render(std::span<float> samples);
 
 private:
-    /// 0 for a clip that cannot be read.
-    ALuint BufferOf(AudioClip clip);
+    struct Loaded {
+        /// 0 for a clip that cannot be read.
+        ALuint buffer = 0;
+        float truePeak = 0;
+    };
+
+    const Loaded& Load(AudioClip clip);
 
     ALCdevice* device;
     ALCcontext* context;
     /// The one that has been free longest comes first.
     std::deque<Voice> freeVoices;
     std::vector<Voice> allVoices;
-    std::unordered_map<std::string_view, ALuint> buffers;
+    std::unordered_map<std::string_view, Loaded> clips;
 };
 
 } // namespace corvane::engine

@@ -62,7 +62,7 @@ AudioMixer::~AudioMixer() = default;
 void AudioMixer::Play(AudioSource& source, float delay)
 {
     if (device)
-        channels.push_back({&source, delay});
+        channels.push_back({.source = &source, .delay = delay, .truePeak = device->TruePeakOf(source.clip)});
 }
 
 std::vector<float> AudioMixer::Render(float seconds)
@@ -121,8 +121,11 @@ void AudioMixer::Weigh(Channel& channel) const
     const AudioSource& source = *channel.source;
     const Hearing hearing = HearFromCamera(source);
     channel.pan = hearing.pan;
-    channel.gain = source.GetVolume() * hearing.gain * ToGain(groupDecibels.at(source.group)) * ToGain(masterDecibels) *
-                   ToGain(makeUpDecibels + groupMakeUpDecibels.at(source.group));
+    const float asked = source.GetVolume() * ToGain(groupDecibels.at(source.group)) * ToGain(masterDecibels) *
+                        ToGain(makeUpDecibels + groupMakeUpDecibels.at(source.group));
+    // Held as if it were heard wholly from one side, where a voice is loudest; distance only lowers it.
+    const float ceiling = ToGain(ceilingDecibels - channel.truePeak);
+    channel.gain = std::min(asked, ceiling) * hearing.gain;
 
     if (channel.gain <= 0 || channel.delay > 0 || Speed(source) == 0)
         channel.priority = 0;

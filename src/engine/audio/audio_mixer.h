@@ -14,6 +14,8 @@ class AudioDevice;
 
 /// Makes sources heard, from where the camera is. Any number may play: each frame the device's voices go to the most
 /// audible, and the others run on unheard. Loops that are heard everywhere never give way.
+/// However loud a source is asked to be, its clip's true peak is held to a ceiling at the output, which stays where it
+/// is: nothing rises and falls with what is playing, as it would in a limiter.
 /// Out of focus everything stands still.
 class AudioMixer : public Node {
 public:
@@ -22,6 +24,9 @@ public:
     static constexpr float SILENT_DECIBELS = -80;
     /// Frames a second.
     static constexpr int LOOPBACK_RATE = 44100;
+    /// The highest that any one voice reaches at the output, in dBFS, so that the few that sound together at a full
+    /// master stay clear of the device's limiter.
+    static constexpr float CEILING_DECIBELS = -1;
 
     /// `makeUpDecibels` is added to the whole mix and each of `groupMakeUpDecibels` to its group, ahead of the limiter.
     AudioMixer(AudioOutput output, float makeUpDecibels, const std::array<float, GROUPS>& groupMakeUpDecibels = {});
@@ -34,6 +39,8 @@ public:
 
     float masterDecibels = 0;
     std::array<float, GROUPS> groupDecibels{};
+    /// Lowered together with `masterDecibels`, the whole mix is heard that much lower and otherwise as it is.
+    float ceilingDecibels = CEILING_DECIBELS;
 
 private:
     struct Channel {
@@ -42,6 +49,8 @@ private:
         /// Seconds into the clip. While there is a voice, the voice knows better.
         float playhead = 0;
         std::optional<unsigned> voice;
+        /// Of its clip, in dBFS.
+        float truePeak = 0;
         float gain = 0;
         float pan = 0;
         /// Its claim to a voice; 0 when it is not to be heard.

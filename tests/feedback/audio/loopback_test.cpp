@@ -1,4 +1,5 @@
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/loudness.h"
 #include "engine/audio/wave.h"
 #include "engine/graphics/camera.h"
 #include "feedback/audio/audio_manager.h"
@@ -156,6 +157,23 @@ TEST_F(Loopback, TheLimiterHoldsAVolleyAtFullVolume)
     for (int i = 0; i < 20; ++i)
         audio.PlayGlobalSound(SOUNDS.SFX.SNIPER1, Group::SFX, {.varyPitch = true, .maxPitchDelta = 0.3f});
     EXPECT_NEAR(std::ranges::max(Record(0.5f)), 1, 0.02f);
+}
+
+TEST_F(Loopback, TheCeilingHoldsATooLoudVoiceToItAndLeavesAQuietOneAlone)
+{
+    // Stereo, so that it is heard at the output as it is, without a pan.
+    constexpr AudioClip CLIP = SOUNDS.AMBIENT.RAIN_AMBIENCE;
+    const float truePeak = engine::Wave::Load(CLIP).TruePeak();
+    const AudioSettings& settings = AudioSettings::Get();
+    const auto heardAt = [&](float overCeiling) {
+        audio.KillAllSounds();
+        audio.mixer.masterDecibels = engine::AudioMixer::CEILING_DECIBELS + overCeiling - truePeak -
+                                     settings.makeUpDecibels - settings.groupDecibels.AMBIENT;
+        audio.PlayGlobalSound(CLIP, Group::AMBIENT);
+        return engine::Loudness::Of(Record(CLIP.Length()), engine::AudioMixer::LOOPBACK_RATE).truePeak;
+    };
+    for (const auto& [overCeiling, heard] : {std::pair{-12.0f, -12.0f}, {-2.0f, -2.0f}, {2.0f, 0.0f}, {20.0f, 0.0f}})
+        EXPECT_NEAR(heardAt(overCeiling), engine::AudioMixer::CEILING_DECIBELS + heard, 0.2f) << overCeiling;
 }
 
 TEST(Sounds, EveryClipIsMadeAndNoneClipsOrClicks)
