@@ -16,7 +16,8 @@ namespace {
 
 /// A released voice needs a moment to ramp down without a click, so there are more than may be in use.
 constexpr std::size_t SPARE_VOICES = 16;
-/// A voice is never cut off at its own gain; the device's limiter catches what is too loud.
+/// A voice is never cut off at its own gain: the mixer holds each under its ceiling, and the device's limiter catches
+/// what several make together.
 constexpr float MAX_GAIN = 16;
 
 std::vector<ALCint> ContextAttributes(AudioOutput output, int loopbackRate)

@@ -24,8 +24,8 @@ public:
     static constexpr float SILENT_DECIBELS = -80;
     /// Frames a second.
     static constexpr int LOOPBACK_RATE = 44100;
-    /// The highest that any one voice reaches at the output, in dBFS, so that the few that sound together at a full
-    /// master stay clear of the device's limiter.
+    /// The highest that any one voice reaches at the output, in dBFS. Alone it never reaches the device's limiter, and
+    /// the few that sound together press on it only a little.
     static constexpr float CEILING_DECIBELS = -1;
 
     /// `makeUpDecibels` is added to the whole mix and each of `groupMakeUpDecibels` to its group, ahead of the limiter.
