@@ -310,21 +310,25 @@ struct Beds {
     float Loudest() const { return std::max(day, night); }
 };
 
-/// The beds, each over the whole of its loop, at the default sliders.
-Beds MeasureBeds()
+/// The beds, each over the whole of its loop, at the default sliders and at a full master.
+std::pair<Beds, Beds> MeasureBeds()
 {
-    fmt::print("\n| bed | LUFS |\n|---|--:|\n");
-    const auto measure = [](std::string_view name, const std::vector<Cue>& cues, float& loudest) {
+    fmt::print("\n| bed | LUFS | at full master |\n|---|--:|--:|\n");
+    std::pair<Beds, Beds> beds;
+    const auto measure = [&beds](std::string_view name, const std::vector<Cue>& cues, float Beds::*loudest) {
         const float seconds = cues.front().call->clips[cues.front().clip].Length();
-        const float loudness = Loudness::Of(Render(cues, DEFAULT_SLIDERS, Group::AMBIENT, seconds), RATE).integrated;
-        fmt::print("| {} | {} |\n", name, Figure(loudness));
-        loudest = std::max(loudest, loudness);
+        fmt::print("| {} |", name);
+        for (auto [sliders, measured] : {std::pair{DEFAULT_SLIDERS, &beds.first}, {FULL_MASTER, &beds.second}}) {
+            const float loudness = Loudness::Of(Render(cues, sliders, Group::AMBIENT, seconds), RATE).integrated;
+            fmt::print(" {} |", Figure(loudness));
+            measured->*loudest = std::max(measured->*loudest, loudness);
+        }
+        fmt::print("\n");
     };
-    Beds beds;
-    measure("day 1", {{0, &DAY_BED, 0}}, beds.day);
-    measure("day 2", {{0, &DAY_BED, 1}}, beds.day);
-    measure("night 1 and its wind", {{0, &NIGHT_BED, 0}, {0, &NIGHT_WIND}}, beds.night);
-    measure("night 2 and its wind", {{0, &NIGHT_BED, 1}, {0, &NIGHT_WIND}}, beds.night);
+    measure("day 1", {{0, &DAY_BED, 0}}, &Beds::day);
+    measure("day 2", {{0, &DAY_BED, 1}}, &Beds::day);
+    measure("night 1 and its wind", {{0, &NIGHT_BED, 0}, {0, &NIGHT_WIND}}, &Beds::night);
+    measure("night 2 and its wind", {{0, &NIGHT_BED, 1}, {0, &NIGHT_WIND}}, &Beds::night);
     return beds;
 }
 
@@ -349,18 +353,21 @@ Samples Alone(const Call& call, std::size_t clip, float pitch, Sliders sliders =
     return Render({{0, &fixed, clip}}, sliders, call.group, seconds);
 }
 
-void MeasureBlows(Report& report, float loudestBed)
+/// At a full master the blows are held at their ceiling while the beds are not, so there they are only shown.
+void MeasureBlows(Report& report, const std::pair<Beds, Beds>& beds)
 {
-    fmt::print("\n| blow | clip | volume | at its highest pitch: LUFS, loudest 400 ms | over the loudest bed, LU "
-               "|\n|---|---|--:|--:|--:|\n");
+    fmt::print(
+        "\n| blow | clip | volume | at its highest pitch: LUFS, loudest 400 ms | over the loudest bed, LU | at full "
+        "master, LU |\n|---|---|--:|--:|--:|--:|\n");
     for (const Call* call : BLOWS)
         for (std::size_t clip = 0; clip < call->clips.size(); ++clip) {
             // At its highest pitch a blow is shortest, and so least loud.
             const float highest = call->options.pitch + (call->options.varyPitch ? call->options.maxPitchDelta : 0);
             const float momentary = Loudness::Of(Alone(*call, clip, highest), RATE).momentary;
-            const float margin = momentary - loudestBed;
-            fmt::print("| {} | {} | {} | {} | {} |\n", call->name, call->clips[clip].name, call->options.volume,
-                       Figure(momentary), Figure(margin));
+            const float margin = momentary - beds.first.Loudest();
+            const float atFull = Loudness::Of(Alone(*call, clip, highest, FULL_MASTER), RATE).momentary;
+            fmt::print("| {} | {} | {} | {} | {} | {} |\n", call->name, call->clips[clip].name, call->options.volume,
+                       Figure(momentary), Figure(margin), Figure(atFull - beds.second.Loudest()));
             report.Check(margin >= LEAST_BLOW_MARGIN, fmt::format("{} is {:.1f} LU over the loudest bed, below {:.0f}",
                                                                   call->clips[clip].name, margin, LEAST_BLOW_MARGIN));
         }
@@ -397,14 +404,14 @@ int Run(float seconds)
     Report report;
     CheckClips(report);
     const float music = MeasureScenes(report, seconds);
-    const Beds beds = MeasureBeds();
-    MeasureBlows(report, beds.Loudest());
+    const std::pair<Beds, Beds> beds = MeasureBeds();
+    MeasureBlows(report, beds);
     MeasureOnsets(report, seconds);
 
     // The game starts on a bed, whatever else is going on; the menu's music stands alone.
     fmt::print("\n| leaving the main menu for | change, LU |\n|---|--:|\n");
     for (const auto& [name, bed] :
-         {std::pair{"the day's loudest bed", beds.day}, {"the night's loudest bed", beds.night}}) {
+         {std::pair{"the day's loudest bed", beds.first.day}, {"the night's loudest bed", beds.first.night}}) {
         const float change = bed - music;
         fmt::print("| {} | {:+.1f} |\n", name, change);
         report.Check(std::abs(change) <= MOST_LEVEL_CHANGE,
