@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -82,30 +84,66 @@ std::array<std::array<float, TAPS_PER_PHASE>, OVERSAMPLING> Interpolators()
 float Loudness::TruePeak(std::span<const float> samples, int channels)
 {
     static const auto phases = Interpolators();
+    // No point between the samples rises above the loudest of those it is made from by more than this.
+    static const float reach = [] {
+        float most = 0;
+        for (const auto& phase : phases)
+            most = std::max(most, std::transform_reduce(phase.begin(), phase.end(), 0.0f, std::plus(),
+                                                        [](float tap) { return std::abs(tap); }));
+        return most;
+    }();
+
     // The points are worked out a block at a time and tap by tap, so that the processor does many at once. Each channel
     // is laid out alone with silence on either side, enough for the filter and for the last block.
-    constexpr std::size_t BLOCK = 256;
+    constexpr std::size_t BLOCK = 64;
+    constexpr std::size_t LANES = 8;
     const auto stride = static_cast<std::size_t>(channels);
     const std::size_t frames = samples.size() / stride;
-    std::vector<float> channel(frames + 2 * TAPS_PER_PHASE + BLOCK);
-    std::array<float, BLOCK> sums{};
-    std::array<float, BLOCK> peaks{};
-    for (std::size_t which = 0; which < stride; ++which) {
+    const std::size_t blocks = (frames + TAPS_PER_PHASE + BLOCK - 1) / BLOCK;
+    std::vector<std::vector<float>> laidOut(stride, std::vector<float>(TAPS_PER_PHASE + blocks * BLOCK + BLOCK));
+    for (std::size_t channel = 0; channel < stride; ++channel)
         for (std::size_t frame = 0; frame < frames; ++frame)
-            channel[TAPS_PER_PHASE + frame] = samples[frame * stride + which];
-        for (const auto& phase : phases)
-            for (std::size_t first = 0; first < frames + TAPS_PER_PHASE; first += BLOCK) {
-                sums.fill(0);
-                for (std::size_t tap = 0; tap < TAPS_PER_PHASE; ++tap) {
-                    const float* delayed = &channel[TAPS_PER_PHASE + first - tap];
-                    for (std::size_t point = 0; point < BLOCK; ++point)
-                        sums[point] += phase[tap] * delayed[point];
-                }
+            laidOut[channel][TAPS_PER_PHASE + frame] = samples[frame * stride + channel];
+
+    // The points of a block are made from the samples from a filter's length before its first to its last.
+    struct Block {
+        std::size_t channel;
+        std::size_t first;
+        float loudestSample;
+    };
+    std::vector<Block> all;
+    all.reserve(stride * blocks);
+    for (std::size_t channel = 0; channel < stride; ++channel)
+        for (std::size_t first = 0; first < blocks * BLOCK; first += BLOCK) {
+            const float* feeding = &laidOut[channel][first];
+            std::array<float, LANES> lanes{};
+            for (std::size_t sample = 0; sample < TAPS_PER_PHASE + BLOCK; sample += LANES)
+                for (std::size_t lane = 0; lane < LANES; ++lane)
+                    lanes[lane] = std::max(lanes[lane], std::abs(feeding[sample + lane]));
+            all.push_back({channel, first, std::ranges::max(lanes)});
+        }
+
+    std::array<float, BLOCK> sums{};
+    const auto peakOf = [&](const Block& block) {
+        float peak = 0;
+        for (const auto& phase : phases) {
+            sums.fill(0);
+            for (std::size_t tap = 0; tap < TAPS_PER_PHASE; ++tap) {
+                const float* delayed = &laidOut[block.channel][TAPS_PER_PHASE + block.first - tap];
                 for (std::size_t point = 0; point < BLOCK; ++point)
-                    peaks[point] = std::max(peaks[point], std::abs(sums[point]));
+                    sums[point] += phase[tap] * delayed[point];
             }
-    }
-    const float peak = std::ranges::max(peaks);
+            for (const float sum : sums)
+                peak = std::max(peak, std::abs(sum));
+        }
+        return peak;
+    };
+    // The block with the loudest sample gives a peak to begin with. A block can only peak higher if `reach` times its
+    // own loudest sample does, so most are passed over.
+    float peak = peakOf(*std::ranges::max_element(all, {}, &Block::loudestSample));
+    for (const Block& block : all)
+        if (block.loudestSample * reach > peak)
+            peak = std::max(peak, peakOf(block));
     return peak > 0 ? 20 * std::log10(peak) : SILENCE;
 }
 

@@ -66,6 +66,11 @@ TEST(Loudness, TheTruePeakLiesBetweenTheSamples)
     AddSine(samples, 1, RATE / 4.0f, 0, std::numbers::pi / 4);
     EXPECT_NEAR(20 * std::log10(std::abs(samples[0])), -3, 0.02f);
     EXPECT_NEAR(Loudness::Of(samples, RATE).truePeak, 0, 0.3f);
+
+    // A click after it, louder than any of its samples and quieter than its peak, takes nothing from that.
+    samples.resize(samples.size() + RATE, 0);
+    samples.insert(samples.end(), {0.85f, 0.85f});
+    EXPECT_NEAR(Loudness::Of(samples, RATE).truePeak, 0, 0.3f);
 }
 
 TEST(Loudness, TheLoudestMomentStandsOutOfItsSurroundings)
