@@ -39,9 +39,9 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
 
-    /// The clip's highest level between its samples, in dBFS, measured as it is loaded. A voice that plays it at gain 1
-    /// reaches that level on the side that it is panned to, and less in the middle. Minus infinity if it cannot be
-    /// read.
+    /// The clip's highest level between its samples, in dBFS, measured as it is loaded; minus infinity if it cannot be
+    /// read. Played at gain 1 it reaches no higher at the output: a stereo clip, or a mono one panned wholly to one
+    /// side, reaches it, and a mono one nearer the middle stays lower.
     float TruePeakOf(AudioClip clip);
     /// Plays from `offset` seconds into the clip. Nothing if the clip cannot be read or no voice is free.
     std::optional<Voice> Start(AudioClip clip, float offset, bool loop, Tone tone);
