@@ -24,9 +24,9 @@ public:
     static constexpr float SILENT_DECIBELS = -80;
     /// Frames a second.
     static constexpr int LOOPBACK_RATE = 44100;
-    /// The highest that any one voice reaches at the output, in dBFS. Alone it never reaches the device's limiter, and
-    /// the few that sound together press on it only a little.
-    static constexpr float CEILING_DECIBELS = -1;
+    /// The highest that any one voice reaches at the output, in dBFS, were it heard wholly from one side: short of the
+    /// 6 dB over full scale that the device's limiter may be given, so that the few that sound together stay within it.
+    static constexpr float CEILING_DECIBELS = 3;
 
     /// `makeUpDecibels` is added to the whole mix and each of `groupMakeUpDecibels` to its group, ahead of the limiter.
     AudioMixer(AudioOutput output, float makeUpDecibels, const std::array<float, GROUPS>& groupMakeUpDecibels = {});

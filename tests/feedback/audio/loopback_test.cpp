@@ -165,15 +165,17 @@ TEST_F(Loopback, TheCeilingHoldsATooLoudVoiceToItAndLeavesAQuietOneAlone)
     constexpr AudioClip CLIP = SOUNDS.AMBIENT.RAIN_AMBIENCE;
     const float truePeak = engine::Wave::Load(CLIP).TruePeak();
     const AudioSettings& settings = AudioSettings::Get();
+    // Lowered with the master, well clear of the device's own limiter, as the sound report does.
+    const float ceiling = audio.mixer.ceilingDecibels = engine::AudioMixer::CEILING_DECIBELS - 12;
     const auto heardAt = [&](float overCeiling) {
         audio.KillAllSounds();
-        audio.mixer.masterDecibels = engine::AudioMixer::CEILING_DECIBELS + overCeiling - truePeak -
-                                     settings.makeUpDecibels - settings.groupDecibels.AMBIENT;
+        audio.mixer.masterDecibels =
+            ceiling + overCeiling - truePeak - settings.makeUpDecibels - settings.groupDecibels.AMBIENT;
         audio.PlayGlobalSound(CLIP, Group::AMBIENT);
         return engine::Loudness::Of(Record(CLIP.Length()), engine::AudioMixer::LOOPBACK_RATE).truePeak;
     };
     for (const auto& [overCeiling, heard] : {std::pair{-12.0f, -12.0f}, {-2.0f, -2.0f}, {2.0f, 0.0f}, {20.0f, 0.0f}})
-        EXPECT_NEAR(heardAt(overCeiling), engine::AudioMixer::CEILING_DECIBELS + heard, 0.2f) << overCeiling;
+        EXPECT_NEAR(heardAt(overCeiling), ceiling + heard, 0.2f) << overCeiling;
 }
 
 TEST(Sounds, EveryClipIsMadeAndNoneClipsOrClicks)
