@@ -43,8 +43,13 @@ int main(int argc, char** argv)
     Game::Options options;
     CLI::App commandLine("Corvane: build by day, hold by night.", "corvane");
     try {
-        commandLine.add_option("--data-dir", options.dataFolder, "Where saves and settings are kept")->type_name("DIR");
-        engine::AddWindowSizeOption(commandLine, options.windowSize);
+        commandLine
+            .add_option("--data-dir", options.dataFolder,
+                        "Where saves and settings are kept; $XDG_DATA_HOME/corvane unless given, which is usually "
+                        "~/.local/share/corvane")
+            ->type_name("DIR");
+        engine::AddWindowSizeOption(commandLine, options.windowSize,
+                                    "The window's size in pixels, shrunk to fit a smaller desktop");
         commandLine.set_version_flag("--version", [] {
             return fmt::format("Corvane {} (build {})", BuildInfo::Get().version, BuildInfo::Get().build);
         });
@@ -52,6 +57,8 @@ int main(int argc, char** argv)
         return Play(options);
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
+    } catch (const CLI::ParseError& failure) {
+        std::cerr << "corvane: " << failure.what() << " (corvane --help lists the options)\n";
     } catch (const std::exception& failure) {
         std::cerr << "corvane: " << failure.what() << '\n';
     }

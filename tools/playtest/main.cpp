@@ -40,13 +40,15 @@ int main(int argc, char** argv)
     try {
         commandLine.add_option("--data-dir", options.dataFolder, "Instead of a temporary folder")->type_name("DIR");
         commandLine.add_option("--seed", *options.seed, "For both random generators; 1 unless given");
-        engine::AddWindowSizeOption(commandLine, options.windowSize);
+        engine::AddWindowSizeOption(commandLine, options.windowSize, "The screen's size in pixels");
         commandLine.add_flag("--draw", drawsEveryFrame, "Draw every frame, not only the screenshots");
         commandLine.add_option("script", script, "A file, or - for standard input")->required();
         commandLine.parse(argc, argv);
         return Run(options, script, drawsEveryFrame) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::Success& request) {
         return commandLine.exit(request);
+    } catch (const CLI::ParseError& failure) {
+        std::cerr << "corvane-playtest: " << failure.what() << " (corvane-playtest --help lists the options)\n";
     } catch (const std::exception& failure) {
         std::cerr << "corvane-playtest: " << failure.what() << '\n';
     }

@@ -14,6 +14,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdlib>
 
 #ifdef __SANITIZE_ADDRESS__
 /// SDL talks to the desktop through D-Bus, which leaks a little when there is no desktop to answer.
@@ -85,7 +86,7 @@ Window::Video::Video(bool offScreen)
     if (offScreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str(), SDL_HINT_DEFAULT);
     // The application's loop hears the signals that end a program itself, so that it saves before it ends.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -93,7 +94,17 @@ Window::Video::Video(bool offScreen)
     // itself as it hears of the window's changes.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+        throw std::runtime_error("there is no display to open a window on; start the game from a graphical desktop");
+}
+
+std::string Window::DisplayDrivers()
+{
+    // Wayland is reached through a socket in the runtime folder, unless it is named by its whole path. Without either,
+    // asking for it only gets its library to complain on standard error, ahead of the game's own word.
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    const bool mayReachWayland =
+        std::getenv("XDG_RUNTIME_DIR") || std::getenv("WAYLAND_SOCKET") || (socket && socket[0] == '/');
+    return mayReachWayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
 }
 
 Window::~Window()

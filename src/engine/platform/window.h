@@ -34,6 +34,9 @@ public:
     /// What was drawn and not yet presented, row by row.
     std::vector<Pixel> ReadPixels();
 
+    /// The kinds of display that a window is looked for on, in order, as the environment allows.
+    static std::string DisplayDrivers();
+
 private:
     struct Video {
         explicit Video(bool offScreen);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
 constexpr std::array KIND_NAMES = {"info", "warning", "error", "exception"};
+constexpr std::array KIND_LEVELS = {spdlog::level::info, spdlog::level::warn, spdlog::level::err, spdlog::level::err};
 constexpr const char* PATTERN = "%H:%M:%S %v";
 
 std::function<void(Kind, const std::string&)> redirection;
@@ -20,7 +21,10 @@ int errorCount = 0;
 spdlog::logger& Logger()
 {
     static spdlog::logger logger = [] {
-        spdlog::logger made("corvane", std::make_shared<spdlog::sinks::stderr_sink_st>());
+        // The terminal is the player's: what the game does as it should is only for the file.
+        auto terminal = std::make_shared<spdlog::sinks::stderr_sink_st>();
+        terminal->set_level(spdlog::level::warn);
+        spdlog::logger made("corvane", std::move(terminal));
         made.set_pattern(PATTERN);
         made.flush_on(spdlog::level::info);
         // A full disk is the save's to report; the log would only repeat it for every line.
@@ -38,7 +42,8 @@ void Write(Kind kind, const std::string& line)
     if (redirection)
         redirection(kind, line);
     else
-        Logger().info("[{}] {}", KIND_NAMES[static_cast<std::size_t>(kind)], line);
+        Logger().log(KIND_LEVELS[static_cast<std::size_t>(kind)], "[{}] {}", KIND_NAMES[static_cast<std::size_t>(kind)],
+                     line);
 }
 
 void OpenFile(const std::filesystem::path& file)

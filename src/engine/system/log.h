@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-/// The log, on standard error and in a file once one is opened.
+/// The log: in a file once one is opened, and its warnings and errors on standard error as well.
 namespace corvane::engine::Log {
 
 /// An exception is a state that should not occur. It is only logged, never thrown.
