@@ -133,13 +133,13 @@ using ResourceMenu = ScreenTest;
 
 TEST_F(ResourceMenu, TellsWhatTheNextMealTakesAndWhoGoesHungry)
 {
-    // By day, four of the five are awake.
+    // By day, four of the five are awake. Nothing eaten is no loss: it has no minus.
     struct Case {
         float meat, wheat;
         const char *meatEaten, *wheatEaten, *hungry;
     };
-    for (const Case& meal : {Case{6, 0, "-2", "-0", " 0%"}, Case{0.5f, 2, "-0.5", "-2", " 20%"},
-                             Case{0.3f, 0, "-0", "-0", " 80%"}, Case{0, 0, "-0", "-0", " 100%"}}) {
+    for (const Case& meal : {Case{6, 0, "-2", "0", " 0%"}, Case{0.5f, 2, "-0.5", "-2", " 20%"},
+                             Case{0.3f, 0, "0", "0", " 80%"}, Case{0, 0, "0", "0", " 100%"}}) {
         Inventory().UseResources(Inventory().GetResourceStock());
         Inventory().GainResources({.meat = meal.meat, .wheat = meal.wheat});
         EXPECT_EQ(TextOf("meatSection/consumptionText"), meal.meatEaten);

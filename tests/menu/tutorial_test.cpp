@@ -147,6 +147,31 @@ TEST_F(Tutorial, AnArrowSentAwayFadesFromFullAndNeverComesBack)
     EXPECT_FALSE(onMenu.IsActive());
 }
 
+TEST_F(Tutorial, ALockedRecipeSaysTheTruthBesideTheWorkshopOfLevelOne)
+{
+    TutorialUIController::Instance()->ToggleCraftMenu();
+    RunFrames(1);
+    EXPECT_FALSE(IsShown("knifeCell/blockerPanel"));
+    for (const auto& [cell, reason] :
+         {std::pair{"hoeCell", Text("tutorial.craft.later")}, std::pair{"shovelCell", Text("tutorial.craft.later")},
+          std::pair{"pickaxeCell", Text("0065", 2)}}) {
+        const std::string blocker = std::string(cell) + "/blockerPanel";
+        EXPECT_TRUE(IsShown(blocker)) << cell;
+        EXPECT_EQ(TextOf(blocker + "/reasonLabel"), reason) << cell;
+    }
+}
+
+TEST_F(Tutorial, TheResourceMenuGivesAFigureOnEveryRow)
+{
+    TutorialUIController::Instance()->ToggleResourceMenu();
+    RunFrames(1);
+    EXPECT_EQ(TextOf("birthProgressText"), Text("0291"));
+    EXPECT_EQ(TextOf("citizensAwakeText"), Text("0319", 5));
+    EXPECT_EQ(TextOf("citizensAsleepText"), Text("0318", 0));
+    EXPECT_EQ(TextOf("meatSection/consumptionText"), "0");
+    EXPECT_EQ(TextOf("wheatSection/consumptionText"), "0");
+}
+
 TEST_F(Tutorial, EveryToggleOfAMenuRaisesOrLowersTheDialogueBoxInTurn)
 {
     TutorialUIController& screen = *TutorialUIController::Instance();

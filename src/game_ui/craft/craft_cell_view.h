@@ -31,6 +31,7 @@ public:
 
 protected:
     Label* costLabel = nullptr;
+    Blocker* blockerPanel = nullptr;
 
 private:
     void BuildRecipe();
@@ -47,7 +48,6 @@ private:
     Image* craftItemImage = nullptr;
     Label* yieldLabel = nullptr;
     Label* inventoryLabel = nullptr;
-    Blocker* blockerPanel = nullptr;
 };
 
 } // namespace corvane

@@ -14,7 +14,9 @@ FoodResourceSectionController::FoodResourceSectionController(Resource food)
 
 void FoodResourceSectionController::SetConsumption(float consumptionPerHour)
 {
-    consumptionText.SetText("-" + RoundedText(consumptionPerHour, 2));
+    // What nobody eats is no loss, and "-0" would read as one.
+    const std::string eaten = RoundedText(consumptionPerHour, 2);
+    consumptionText.SetText(eaten == "0" ? eaten : "-" + eaten);
     consumptionText.style.colour = consumptionPerHour > 0 ? Theme::WARNING : Theme::SOFT_INK;
 }
 

@@ -1,8 +1,17 @@
 #include "menu/tutorial/menus/tutorial_craft_cell.h"
 
+#include "core/text/localisation_manager.h"
+#include "game_ui/parts/blocker.h"
 #include "menu/tutorial/tutorial_arrow.h"
 
 namespace corvane {
+
+namespace {
+
+/// The workshop that the tutorial builds.
+constexpr int WORKSHOP_LEVEL = 1;
+
+} // namespace
 
 // From the left, since the list would cut off an arrow above its first row.
 TutorialCraftCell::TutorialCraftCell()
@@ -15,12 +24,14 @@ void TutorialCraftCell::Initialise(const ToolCraftingItem& craftingItem, Action 
 {
     Prepare(craftingItem, std::move(action), isBlackedOut);
     InitialiseUI(craftingItem.resourceCostType, craftingItem.resourceCostAmount, craftingItem.producedTool);
+    TellWhyLocked();
 }
 
 void TutorialCraftCell::Initialise(const ResourceCraftingItem& craftingItem, Action action, bool isBlackedOut)
 {
     Prepare(craftingItem, std::move(action), isBlackedOut);
     InitialiseUI(craftingItem.resourceCostType, craftingItem.resourceCostAmount, craftingItem.producedResource);
+    TellWhyLocked();
 }
 
 void TutorialCraftCell::Prepare(const CraftingItem& craftingItem, Action action, bool isBlackedOut)
@@ -30,6 +41,13 @@ void TutorialCraftCell::Prepare(const CraftingItem& craftingItem, Action action,
     SetInventoryLabel(0);
     SetBlackedOut(isBlackedOut);
     SetButtonInteractable(false);
+}
+
+/// Beside the tutorial's workshop, the level that a recipe needs is no reason for its lock, unless it is a higher one.
+void TutorialCraftCell::TellWhyLocked()
+{
+    if (WorkshopLevelRequired <= WORKSHOP_LEVEL)
+        blockerPanel->SetReason(Text("tutorial.craft.later"));
 }
 
 void TutorialCraftCell::OnCraftButtonPressed() const

@@ -20,6 +20,7 @@ public:
 
 private:
     void Prepare(const CraftingItem& craftingItem, Action action, bool isBlackedOut);
+    void TellWhyLocked();
 
     TutorialArrow& craftButtonTutorialArrow;
     Action craftAction;

@@ -15,10 +15,14 @@ namespace {
 
 constexpr float SKIP_FADE_SECONDS = 1;
 
-/// The settlement on its first morning: five people, no food, and what is left of the heap's wood and scrap.
+/// The settlement on its first morning: five people, all awake and with no bed to spare, no food, and what is left of
+/// the heap's wood and scrap.
 void ShowFirstMorning(ResourceMenuController& menu)
 {
     menu.ForceSetDeathProgress(100);
+    menu.ShowNoRoomForBirths();
+    menu.SetCitizensAsleep(0);
+    menu.SetCitizensAwake(5);
     menu.SetMeat(0, 15, 0, false);
     menu.SetWheat(0, 15, 0, false);
     menu.SetWood(50, 150, false);
