@@ -180,13 +180,15 @@ std::optional<SaveFileModel> MenuDatabaseInterface::FindSave(const std::string& 
 std::optional<SaveFileModel> MenuDatabaseInterface::FindInStartCopy(const std::string& saveName)
 {
     const std::filesystem::path copy = StartCopy(Database::defaultConfiguration.file);
+    // Before the first copy is kept there is nothing to look in, and trying would only warn of a missing file.
+    std::error_code unknown;
+    if (!exists(copy, unknown))
+        return std::nullopt;
     try {
         Database copied({.file = copy, .schemaVersion = Config::DATABASE_SCHEMA_VERSION, .readOnly = true});
         return SaveFileModel::Find(copied, saveName);
     } catch (const engine::FileError& failure) {
-        std::error_code unknown;
-        if (exists(copy, unknown))
-            Log::Warning("{}", failure.what());
+        Log::Warning("{}", failure.what());
         return std::nullopt;
     }
 }
