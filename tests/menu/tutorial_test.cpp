@@ -147,17 +147,15 @@ TEST_F(Tutorial, AnArrowSentAwayFadesFromFullAndNeverComesBack)
     EXPECT_FALSE(onMenu.IsActive());
 }
 
-TEST_F(Tutorial, ALockedRecipeSaysTheTruthBesideTheWorkshopOfLevelOne)
+TEST_F(Tutorial, ALockedRecipeIsShadedWithoutAReasonThatTheWorkshopBesideItWouldBelie)
 {
     TutorialUIController::Instance()->ToggleCraftMenu();
     RunFrames(1);
     EXPECT_FALSE(IsShown("knifeCell/blockerPanel"));
-    for (const auto& [cell, reason] :
-         {std::pair{"hoeCell", Text("tutorial.craft.later")}, std::pair{"shovelCell", Text("tutorial.craft.later")},
-          std::pair{"pickaxeCell", Text("0065", 2)}}) {
+    for (const char* cell : {"hoeCell", "shovelCell", "pickaxeCell"}) {
         const std::string blocker = std::string(cell) + "/blockerPanel";
         EXPECT_TRUE(IsShown(blocker)) << cell;
-        EXPECT_EQ(TextOf(blocker + "/reasonLabel"), reason) << cell;
+        EXPECT_EQ(TextOf(blocker + "/reasonLabel"), "") << cell;
     }
 }
 

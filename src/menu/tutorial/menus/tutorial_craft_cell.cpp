@@ -1,17 +1,9 @@
 #include "menu/tutorial/menus/tutorial_craft_cell.h"
 
-#include "core/text/localisation_manager.h"
 #include "game_ui/parts/blocker.h"
 #include "menu/tutorial/tutorial_arrow.h"
 
 namespace corvane {
-
-namespace {
-
-/// The workshop that the tutorial builds.
-constexpr int WORKSHOP_LEVEL = 1;
-
-} // namespace
 
 // From the left, since the list would cut off an arrow above its first row.
 TutorialCraftCell::TutorialCraftCell()
@@ -24,14 +16,14 @@ void TutorialCraftCell::Initialise(const ToolCraftingItem& craftingItem, Action 
 {
     Prepare(craftingItem, std::move(action), isBlackedOut);
     InitialiseUI(craftingItem.resourceCostType, craftingItem.resourceCostAmount, craftingItem.producedTool);
-    TellWhyLocked();
+    ClearLockReason();
 }
 
 void TutorialCraftCell::Initialise(const ResourceCraftingItem& craftingItem, Action action, bool isBlackedOut)
 {
     Prepare(craftingItem, std::move(action), isBlackedOut);
     InitialiseUI(craftingItem.resourceCostType, craftingItem.resourceCostAmount, craftingItem.producedResource);
-    TellWhyLocked();
+    ClearLockReason();
 }
 
 void TutorialCraftCell::Prepare(const CraftingItem& craftingItem, Action action, bool isBlackedOut)
@@ -43,11 +35,11 @@ void TutorialCraftCell::Prepare(const CraftingItem& craftingItem, Action action,
     SetButtonInteractable(false);
 }
 
-/// Beside the tutorial's workshop, the level that a recipe needs is no reason for its lock, unless it is a higher one.
-void TutorialCraftCell::TellWhyLocked()
+/// The tutorial locks a recipe for its own sake, whatever level of the workshop the recipe needs: its shade gives no
+/// reason that the workshop beside it would belie.
+void TutorialCraftCell::ClearLockReason()
 {
-    if (WorkshopLevelRequired <= WORKSHOP_LEVEL)
-        blockerPanel->SetReason(Text("tutorial.craft.later"));
+    blockerPanel->SetReason("");
 }
 
 void TutorialCraftCell::OnCraftButtonPressed() const

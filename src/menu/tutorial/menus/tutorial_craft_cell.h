@@ -20,7 +20,7 @@ public:
 
 private:
     void Prepare(const CraftingItem& craftingItem, Action action, bool isBlackedOut);
-    void TellWhyLocked();
+    void ClearLockReason();
 
     TutorialArrow& craftButtonTutorialArrow;
     Action craftAction;
