@@ -22,7 +22,7 @@ void ScreenTest::ReenterEdited(const std::function<void(SaveFileModel&)>& edit)
 {
     SaveFileModel slot = Saved();
     edit(slot);
-    StoreBody(engine::ToJson(slot));
+    StoreBody(engine::ToJsonAsItStands(slot));
     EnterWithScreen();
 }
 

@@ -6,6 +6,7 @@
 #include "feedback/audio/audio_manager.h"
 #include "menu/menu_scene_test.h"
 #include "run/saves/save_file_model.h"
+#include "world/map/map_data.h"
 
 namespace corvane::test {
 
@@ -26,6 +27,8 @@ protected:
                           .saveFileInitialBuild = std::string(build),
                           .timeModel = {.day = day, .hour = 10}};
         run.buildingsManagerModel = {.baseLevel = 1, .walls = {{.currentHealth = 1200, .level = 1}}};
+        for (const RubbleData& heap : MapData::Get().rubbles)
+            run.buildingsManagerModel.rubbles.push_back({.id = heap.id});
         run.citizenManagerModel = {.citizenHealths = {{.health = 100}}, .unassignedCitizens = 1};
         Store(slot, engine::ToJson(run));
     }

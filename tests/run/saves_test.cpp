@@ -2,6 +2,7 @@
 #include "core/flow/game_start_info.h"
 #include "core/flow/scene_controller.h"
 #include "core/text/localisation_manager.h"
+#include "defence/walls/wall.h"
 #include "engine/data/archive.h"
 #include "run/saves/game_database_interface.h"
 #include "run/saves/menu_database_interface.h"
@@ -67,7 +68,7 @@ struct Saves : SettlementTest {
     /// The slot as a game of that format wrote it, without what later formats brought.
     static std::string WrittenAt(int version, SaveFileModel slot)
     {
-        json body = json::parse(engine::ToJson(slot));
+        json body = json::parse(engine::ToJsonAsItStands(slot));
         for (const auto& [since, properties] : std::map<int, std::vector<std::string>>{
                  {55, {"worldName", "saveFileInitialVersion", "saveFileInitialBuild", "saveFileInitialPlatform"}},
                  {58, {"environmentModel"}},
@@ -259,9 +260,9 @@ TEST_F(Saves, ACopyIsKeptOnceAStartAndBeforeEachMigration)
     // Nor does a file that is refused, or one with a slot that cannot be read.
     const std::string keptBeforeMigration = engine::ReadFile(migrationCopy);
     const std::string keptStart = engine::ReadFile(startCopy);
-    WriteFile(57, {{"save1", engine::ToJson(old)}});
+    WriteFile(57, {{"save1", engine::ToJsonAsItStands(old)}});
     EXPECT_THROW(Restart(), Database::Error);
-    WriteFile(61, {{"save1", engine::ToJson(old)}, {"save2", "{"}});
+    WriteFile(61, {{"save1", engine::ToJsonAsItStands(old)}, {"save2", "{"}});
     Restart();
     EXPECT_TRUE(engine::ReadFile(migrationCopy) == keptBeforeMigration);
     EXPECT_TRUE(engine::ReadFile(startCopy) == keptStart);
@@ -439,8 +440,8 @@ TEST_F(Saves, AnUnreadableSlotIsRefusedAndTheOthersPlay)
     nlohmann::json misspelt = nlohmann::json::parse(SavedBody());
     misspelt["timeModal"] = misspelt["timeModel"];
     misspelt.erase("timeModel");
-    for (const std::string& body :
-         {engine::ToJson(late), misspelt.dump(), SavedBody().substr(0, 200), std::string("{}"), std::string("null")}) {
+    for (const std::string& body : {engine::ToJsonAsItStands(late), misspelt.dump(), SavedBody().substr(0, 200),
+                                    std::string("{}"), std::string("null")}) {
         StoreBody(body);
         GameStartInfo::SAVE_NUM = 1;
         EXPECT_THAT([this] { EnterGame(); }, ThrowsMessage<FileError>(HasSubstr("save1")));
@@ -517,11 +518,11 @@ TEST_F(Saves, ValuesThatPlayCannotMakeAreRefusedAndTheSlotKept)
         {[](SaveFileModel& s) { s.inventoryManagerModel.resources.wood = -1; }, "woodStock must not be negative"},
         {[](SaveFileModel& s) { s.inventoryManagerModel.tools.axes = -1; }, "axeStock must not be negative"},
         {[](SaveFileModel& s) { s.currentStatsModel.values[0] = -1; }, "must not be negative"},
-        {[](SaveFileModel& s) { s.buildingsManagerModel.walls[0].currentHealth = 1201; }, "is no health of a wall"},
         {[](SaveFileModel& s) { s.buildingsManagerModel.walls[0].currentHealth = -1'000'000; },
          "breached section in a run that goes on"},
         {[](SaveFileModel& s) { s.buildingsManagerModel.walls[0].id = 6; }, "walls[0].id is no wall section"},
         {[](SaveFileModel& s) { s.buildingsManagerModel.rubbles[0].id = 99; }, "is no rubble heap"},
+        {[](SaveFileModel& s) { s.buildingsManagerModel.rubbles.pop_back(); }, "must hold each heap of the map"},
         {[](SaveFileModel& s) { s.environmentModel.LightningStrikeBuildingCount = -1; }, "must not be negative"},
         {[](SaveFileModel& s) { s.timeModel.timePassedThisHour = 1e6f; }, "is no time within an hour"},
         {[](SaveFileModel& s) { s.outsiderGatherAreaModel.probability = 2; }, "must be from 0 to 1"},
@@ -541,7 +542,7 @@ TEST_F(Saves, ValuesThatPlayCannotMakeAreRefusedAndTheSlotKept)
         {[](SaveFileModel& s) { s.gameControllerModel.currentSeasonTransitionProgress = 1.5f; }, "must be from 0 to 1"},
         {[](SaveFileModel& s) { s.gameControllerModel.currentSeasonTransitionDuration = 1e8f; },
          "longer than any change of season"},
-        {[](SaveFileModel& s) { s.environmentModel.LightningCharge = 1; }, "below the threshold of a strike"},
+        {[](SaveFileModel& s) { s.environmentModel.LightningCharge = -1; }, "to the threshold of a strike"},
         {[](SaveFileModel& s) {
              s.environmentModel.ActiveWeatherEvent = Rain(s, {0, 0.5f, 1, 0});
              s.environmentModel.ActiveWeatherEvent->HourLength = 1200;
@@ -569,7 +570,7 @@ TEST_F(Saves, ValuesThatPlayCannotMakeAreRefusedAndTheSlotKept)
         SCOPED_TRACE(problem);
         SaveFileModel slot = stored;
         edit(slot);
-        const std::string body = engine::ToJson(slot);
+        const std::string body = engine::ToJsonAsItStands(slot);
         StoreBody(body);
         EXPECT_THAT([this] { EnterGame(); }, ThrowsMessage<FileError>(HasSubstr(problem)));
         EXPECT_EQ(Open().Find(SaveFileModel::CLASS, "save1"), body);
@@ -607,12 +608,51 @@ TEST_F(Saves, AValueThatPlayCanMakeLoadsAndIsSavedBackAsItWas)
     for (const auto& edit : edits) {
         SaveFileModel slot = stored;
         edit(slot);
-        const std::string body = engine::ToJson(slot);
+        const std::string body = engine::ToJsonAsItStands(slot);
         StoreBody(body);
         EnterGame();
         EXPECT_EQ(nlohmann::json::diff(nlohmann::json::parse(body), nlohmann::json::parse(SavedBody())),
                   nlohmann::json::array());
     }
+}
+
+TEST_F(Saves, WhatABuildOfHigherTuningWroteLoadsAtTodaysBounds)
+{
+    // Walls were stronger before they were rebalanced, and another build may have more levels or a later strike.
+    LoadEdited([](SaveFileModel& s) {
+        s.buildingsManagerModel.walls[0].currentHealth = 1500;
+        s.buildingsManagerModel.baseLevel = 99;
+        s.environmentModel.LightningCharge = 1.5f;
+    });
+    EXPECT_EQ(Buildings().builtWalls.front()->GetCurrentHealth(), 1200);
+    EXPECT_EQ(Buildings().GetBaseLevel(), LoadBuildingPrefab("Base")->GetMaxLevel());
+    const SaveFileModel saved = Saved();
+    EXPECT_EQ(saved.buildingsManagerModel.walls[0].currentHealth, 1200);
+    EXPECT_LE(saved.environmentModel.LightningCharge, 1);
+}
+
+TEST_F(Saves, AnyNumberOfUnopenedCratesIsKept)
+{
+    TacticalPackageModel crate;
+    crate.resources = ResourceStructModel({.wood = 5});
+    LoadEdited([&](SaveFileModel& s) { s.gameControllerModel.tacticalPackages.assign(1500, crate); });
+    EXPECT_EQ(Controller().GetTacticalPackages().size(), 1500);
+    SaveAndLoad();
+    EXPECT_EQ(Controller().GetTacticalPackages().size(), 1500);
+}
+
+TEST_F(Saves, WhatTheNextStartWouldRefuseIsNotWrittenAndTheLastSaveStays)
+{
+    RunFor(2);
+    const std::string before = *Open().Find(SaveFileModel::CLASS, "save1");
+    notifications.clear();
+    // No rule lists a heap twice, but a fault in one would.
+    Buildings().rubbles.push_back(Buildings().rubbles.front());
+    EXPECT_FALSE(GameDatabaseInterface::Instance()->SaveGame());
+    Buildings().rubbles.pop_back();
+    EXPECT_EQ(TakeLogged("would not read back what it was about to save"), 1);
+    EXPECT_EQ(*Open().Find(SaveFileModel::CLASS, "save1"), before);
+    EXPECT_THAT(notifications, ElementsAre(Text("save.failed")));
 }
 
 TEST_F(Saves, AListLongerThanAnyGameMakesIsRefusedBeforeItIsRead)
@@ -636,6 +676,15 @@ TEST_F(Saves, AListLongerThanAnyGameMakesIsRefusedBeforeItIsRead)
         StoreBody(body.dump());
         EXPECT_THAT([this] { EnterGame(); }, ThrowsMessage<FileError>(HasSubstr("has more than")));
     }
+    // Before the rest is read: a whole reading would first find that the body is cut short.
+    nlohmann::json crowd = stored;
+    crowd["/citizenManagerModel/citizens"_json_pointer] = nlohmann::json::array();
+    for (int i = 0; i < 100'000; ++i)
+        crowd["/citizenManagerModel/citizens"_json_pointer].push_back(nullptr);
+    std::string cut = crowd.dump();
+    cut.resize(cut.size() - 100);
+    StoreBody(cut);
+    EXPECT_THAT([this] { EnterGame(); }, ThrowsMessage<FileError>(HasSubstr("citizens has more than")));
 }
 
 } // namespace

@@ -55,6 +55,34 @@ TEST_F(SettlementRecords, ComeBackAsTheyWereSaved)
     EXPECT_EQ(engine::ToJson(after.inventoryManagerModel), engine::ToJson(before.inventoryManagerModel));
 }
 
+TEST_F(SettlementRecords, AFireSavedAsItEndsLoadsAndBurnsDown)
+{
+    Building& house = Build("House");
+    // Less than a frame is left: its next step takes it to nothing, and the frame after that burns it down.
+    house.SetState(Building::BuildingState::ON_FIRE, FRAME / 2);
+    EXPECT_EQ(Saved().buildingsManagerModel.buildings.back().metaFloat, 0);
+    SaveAndLoad();
+    const auto houses = [] {
+        return std::ranges::count(Saved().buildingsManagerModel.buildings, "House", &BuildingModel::buildingType);
+    };
+    const auto before = houses();
+    RunFrames(2);
+    EXPECT_EQ(houses(), before - 1);
+}
+
+TEST_F(SettlementRecords, ALevelBeyondTodaysTopComesDownToIt)
+{
+    // A build whose buildings had more levels wrote these.
+    LoadEdited([](SaveFileModel& s) {
+        s.buildingsManagerModel.baseLevel = 99;
+        s.buildingsManagerModel.buildings[1].level = 99;
+    });
+    const SaveFileModel saved = Saved();
+    EXPECT_EQ(saved.buildingsManagerModel.baseLevel, LoadBuildingPrefab("Base")->GetMaxLevel());
+    const BuildingModel& raised = saved.buildingsManagerModel.buildings[1];
+    EXPECT_EQ(raised.level, LoadBuildingPrefab(raised.buildingType)->GetMaxLevel());
+}
+
 TEST_F(SettlementRecords, ASiteAndAFireGoOnWhereTheyStood)
 {
     SaveAndLoad();
@@ -108,10 +136,8 @@ TEST_F(SettlementRecords, RefuseWhatCannotBe)
         void (*spoil)(Model&);
     };
     const Case cases[] = {
-        {"baseLevel", [](Model& model) { model.baseLevel = 99; }},
         {"buildingType", [](Model& model) { model.buildings[1].buildingType = "Castle"; }},
         {"buildingType", [](Model& model) { model.buildings[1].buildingType = "Base"; }},
-        {"level", [](Model& model) { model.buildings[1].level = 99; }},
         {"level", [](Model& model) { model.buildings[1].level = 0; }},
         {"state", [](Model& model) { model.buildings[1].state = 2; }},
         {"growth phase", [](Model& model) { model.buildings[1].metaInt = 4; }},
@@ -127,7 +153,7 @@ TEST_F(SettlementRecords, RefuseWhatCannotBe)
     for (const auto& [complaint, spoil] : cases) {
         Model model = Saved().buildingsManagerModel;
         spoil(model);
-        EXPECT_THAT([&] { engine::FromJson<Model>(engine::ToJson(model), "slot"); },
+        EXPECT_THAT([&] { engine::FromJson<Model>(engine::ToJsonAsItStands(model), "slot"); },
                     testing::ThrowsMessage<engine::FileError>(testing::HasSubstr(complaint)));
     }
     EXPECT_THROW(engine::FromJson<InventoryManagerModel>(R"({"woodStock": -1})", "slot"), engine::FileError);

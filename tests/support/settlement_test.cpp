@@ -55,7 +55,7 @@ void SettlementTest::LoadEdited(const std::function<void(SaveFileModel&)>& edit)
 {
     SaveFileModel slot = Saved();
     edit(slot);
-    StoreBody(engine::ToJson(slot));
+    StoreBody(engine::ToJsonAsItStands(slot));
     EnterGame();
 }
 

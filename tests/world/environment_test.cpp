@@ -208,7 +208,7 @@ TEST_F(Environment, StoredWeatherThatMakesNoSenseIsRefused)
     for (const auto& harm : harms) {
         SaveFileModel slot = stored;
         harm(*slot.environmentModel.ActiveWeatherEvent);
-        StoreBody(engine::ToJson(slot));
+        StoreBody(engine::ToJsonAsItStands(slot));
         EXPECT_THROW(EnterGame(), engine::FileError);
     }
 }

@@ -81,7 +81,10 @@ bool ResourceStruct::IsEmpty() const
 void ResourceStruct::Properties(Archive& archive)
 {
     ForEachField([&](Resource resource, auto field) {
+        using Amount = std::remove_reference_t<decltype(this->*field)>;
+        archive.Keep(NameOf(resource), this->*field, 0, std::numeric_limits<Amount>::max(), "must not be negative");
         archive.Optional(NameOf(resource), this->*field);
+        // Spending never takes an amount below nothing.
         archive.Require(this->*field >= 0, NameOf(resource), "must not be negative");
     });
 }

@@ -23,8 +23,8 @@ struct Column {
     {
         ForEach([&](std::size_t i, const StatEntry& entry) {
             const std::string property = std::string(prefix) + entry.name;
-            archive(property, values[i]);
-            archive.Require(values[i] >= 0, property, "must not be negative");
+            // A statistic only ever counts up from nothing.
+            archive.Within(property, values[i], 0, std::numeric_limits<int>::max(), "must not be negative");
         });
     }
 

@@ -8,13 +8,11 @@ namespace corvane {
 
 void TimeModel::Properties(Archive& archive)
 {
-    archive("day", day);
-    archive("hour", hour);
-    archive("timePassedThisHour", timePassedThisHour);
-    archive.Require(day >= 0 && day <= DayHour::LAST_CREDIBLE_DAY, "day", "is no day of a game");
-    archive.Require(hour >= 0 && hour < GlobalVariables::HOURS_PER_DAY, "hour", "is no hour of the day");
-    archive.Require(timePassedThisHour >= 0 && timePassedThisHour <= GlobalVariables::SECONDS_PER_HOUR,
-                    "timePassedThisHour", "is no time within an hour");
+    // The clock turns over at the end of each hour, and no town lives for a thousand years.
+    archive.Within("day", day, 0, DayHour::LAST_CREDIBLE_DAY, "is no day of a game");
+    archive.Within("hour", hour, 0, GlobalVariables::HOURS_PER_DAY - 1, "is no hour of the day");
+    archive.Within("timePassedThisHour", timePassedThisHour, 0, GlobalVariables::SECONDS_PER_HOUR,
+                   "is no time within an hour");
 }
 
 void TimeModel::Save()

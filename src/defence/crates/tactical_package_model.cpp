@@ -30,8 +30,8 @@ void TacticalPackageModel::Properties(Archive& archive)
 {
     RecordLimits::Coordinate(archive, "xPos", xPos);
     RecordLimits::Coordinate(archive, "yPos", yPos);
-    archive("zRot", zRot);
-    archive.Require(zRot >= 0 && zRot < FULL_TURN, "zRot", "must be from 0 to below 360");
+    // Written within one turn.
+    archive.Within("zRot", zRot, 0, std::nextafter(FULL_TURN, 0.0f), "must be from 0 to below 360");
     archive("resources", resources);
 }
 

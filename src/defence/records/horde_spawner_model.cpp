@@ -21,23 +21,18 @@ bool IsWithin(T value, T least, T most)
 
 void HordeSpawnerModel::Properties(Archive& archive)
 {
-    archive("hordePathId", hordePathId);
-    archive("direction", direction);
-    archive("startPosInterpolValue", startPosInterpolValue);
-    archive("endPosInterpolValue", endPosInterpolValue);
-    archive("totalZombieNumber", totalZombieNumber);
-    archive("smallZombiesLeftToSpawn", smallZombiesLeftToSpawn);
-    archive("bigZombiesLeftToSpawn", bigZombiesLeftToSpawn);
-
+    // A horde walks one of the paths of the map, from one end to a point along it, and spawns from its own count.
     const int lastPath = ListTools::Count(ZombieData::Get().definedHordePaths) - 1;
-    archive.Require(IsWithin(hordePathId, 0, lastPath), "hordePathId", "is no path of a horde");
-    archive.Require(IsWithin(direction, 0, 1), "direction", "must be 0 or 1");
-    archive.Require(IsWithin(startPosInterpolValue, 0.0f, 1.0f), "startPosInterpolValue", "must be from 0 to 1");
-    archive.Require(IsWithin(endPosInterpolValue, 0.0f, 1.0f), "endPosInterpolValue", "must be from 0 to 1");
-    archive.Require(IsWithin(totalZombieNumber, 0, LARGEST_CREDIBLE_HORDE), "totalZombieNumber",
-                    "is no size of a horde");
-    archive.Require(IsWithin(bigZombiesLeftToSpawn, 0, totalZombieNumber), "bigZombiesLeftToSpawn",
-                    "must be a part of the horde");
+    archive.Within("hordePathId", hordePathId, 0, lastPath, "is no path of a horde");
+    archive.Within("direction", direction, 0, 1, "must be 0 or 1");
+    archive.Within("startPosInterpolValue", startPosInterpolValue, 0, 1, "must be from 0 to 1");
+    archive.Within("endPosInterpolValue", endPosInterpolValue, 0, 1, "must be from 0 to 1");
+    archive.Within("totalZombieNumber", totalZombieNumber, 0, LARGEST_CREDIBLE_HORDE, "is no size of a horde");
+    archive.Keep("smallZombiesLeftToSpawn", smallZombiesLeftToSpawn, 0,
+                 totalZombieNumber - std::clamp(bigZombiesLeftToSpawn, 0, totalZombieNumber),
+                 "must be a part of the horde");
+    archive("smallZombiesLeftToSpawn", smallZombiesLeftToSpawn);
+    archive.Within("bigZombiesLeftToSpawn", bigZombiesLeftToSpawn, 0, totalZombieNumber, "must be a part of the horde");
     archive.Require(IsWithin(smallZombiesLeftToSpawn, 0, totalZombieNumber - bigZombiesLeftToSpawn),
                     "smallZombiesLeftToSpawn", "must be a part of the horde");
 }

@@ -25,9 +25,7 @@ void ZombieGroupModel::Properties(Archive& archive)
     RecordLimits::Coordinate(archive, "areaX", areaX);
     RecordLimits::Coordinate(archive, "areaY", areaY);
     for (const auto& [property, size] : {std::pair{"areaWidth", &areaWidth}, {"areaHeight", &areaHeight}}) {
-        archive(property, *size);
-        archive.Require(*size >= 0 && *size <= 2 * RecordLimits::FARTHEST, property,
-                        "is no size of a place in the world");
+        archive.Within(property, *size, 0, 2 * RecordLimits::FARTHEST, "is no size of a place in the world");
     }
 }
 

@@ -7,13 +7,6 @@
 
 namespace corvane {
 
-namespace {
-
-/// A pool for each section, and a horde for each of the last thousand nights.
-constexpr std::size_t MOST_ZOMBIE_GROUPS = 1000;
-
-} // namespace
-
 void ZombieManagerModel::Properties(Archive& archive)
 {
     // A pool for each section, and what is left of the hordes of the nights before.

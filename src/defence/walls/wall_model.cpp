@@ -17,14 +17,19 @@ constexpr int LOWEST_CREDIBLE_HEALTH = -100'000'000;
 void WallModel::Properties(Archive& archive)
 {
     archive("id", id);
+    // The sections and their levels are those of the map and the walls' table.
     archive.Require(IsWallId(id), "id", "is no wall section");
+    // A breached section is stored with no health or less; whether that may be is for the slot to say. The full
+    // health of a level is tuning data, and a section that a build with stronger walls stored comes down to today's.
+    const auto fullHealth = [this] { return WallData::Get().levels[static_cast<std::size_t>(level)].maxHealth; };
+    const bool isLevel = level >= 1 && level < WALL_LEVEL_COUNT;
+    archive.Keep("currentHealth", currentHealth, LOWEST_CREDIBLE_HEALTH, isLevel ? fullHealth() : 0,
+                 "is no health of a wall of this level");
     archive("currentHealth", currentHealth);
-    archive("level", level);
-    archive.Require(level >= 1 && level < WALL_LEVEL_COUNT, "level", "is no level of a built wall");
-    // A breached section is stored with no health or less; whether that may be is for the slot to say.
-    archive.Require(currentHealth >= LOWEST_CREDIBLE_HEALTH &&
-                        currentHealth <= WallData::Get().levels[static_cast<std::size_t>(level)].maxHealth,
-                    "currentHealth", "is no health of a wall of this level");
+    archive.Within("level", level, 1, WALL_LEVEL_COUNT - 1, "is no level of a built wall");
+    if (archive.IsReading())
+        currentHealth = std::min(currentHealth, fullHealth());
+    archive.Require(currentHealth >= LOWEST_CREDIBLE_HEALTH, "currentHealth", "is no health of a wall of this level");
     RecordLimits::Count(archive, "knifeFighterTarget", knifeFighterTarget);
 }
 

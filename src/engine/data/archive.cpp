@@ -1,5 +1,7 @@
 #include "engine/data/archive.h"
 
+#include "engine/system/log.h"
+
 #include <fmt/compile.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -68,13 +70,120 @@ void Archive::Read(std::string_view text, std::string_view documentName, Kind ki
     transfer(archive);
 }
 
-std::string Archive::Write(const std::function<void(Archive&)>& transfer)
+std::string Archive::Write(const std::function<void(Archive&)>& transfer, Bounds bounds)
 {
     std::string text;
     Archive archive;
     archive.output = &text;
+    archive.bounds = bounds;
     transfer(archive);
     return text;
+}
+
+namespace {
+
+int valuesKept = 0;
+
+/// Counts the entries of each list as the text is parsed, and stops at the first that has too many.
+class ListCounter : public nlohmann::json::json_sax_t {
+public:
+    ListCounter(std::string_view documentName, const std::function<std::size_t(std::string_view)>& most)
+        : documentName(documentName), most(most)
+    {
+    }
+
+    bool null() override { return Entry(); }
+    bool boolean(bool) override { return Entry(); }
+    bool number_integer(number_integer_t) override { return Entry(); }
+    bool number_unsigned(number_unsigned_t) override { return Entry(); }
+    bool number_float(number_float_t, const string_t&) override { return Entry(); }
+    bool string(string_t&) override { return Entry(); }
+    bool binary(binary_t&) override { return Entry(); }
+    bool key(string_t& name) override
+    {
+        lastKey = name;
+        return true;
+    }
+    bool start_object(std::size_t) override
+    {
+        Entry();
+        open.push_back({});
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override
+    {
+        const bool isInList = !open.empty() && open.back().isList;
+        Entry();
+        std::string name = isInList ? std::string() : lastKey;
+        const std::size_t bound = most(name);
+        open.push_back({true, 0, bound, std::move(name)});
+        return true;
+    }
+    bool end_array() override { return Close(); }
+    // A text that is no JSON is for the reading itself to refuse, in its own words.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+
+private:
+    struct Open {
+        bool isList = false;
+        std::size_t entries = 0;
+        std::size_t most = 0;
+        std::string name;
+    };
+
+    bool Entry()
+    {
+        if (open.empty() || !open.back().isList)
+            return true;
+        Open& list = open.back();
+        if (++list.entries > list.most)
+            throw FileError(fmt::format("{}: {} has more than {} entries", documentName,
+                                        list.name.empty() ? "a list" : list.name, list.most));
+        return true;
+    }
+
+    bool Close()
+    {
+        if (!open.empty())
+            open.pop_back();
+        return true;
+    }
+
+    std::string_view documentName;
+    const std::function<std::size_t(std::string_view)>& most;
+    std::vector<Open> open;
+    std::string lastKey;
+};
+
+} // namespace
+
+int Archive::ValuesKept()
+{
+    return valuesKept;
+}
+
+void Archive::RequireListsWithin(std::string_view text, std::string_view documentName,
+                                 const std::function<std::size_t(std::string_view property)>& most)
+{
+    ListCounter counter(documentName, most);
+    nlohmann::json::sax_parse(text, &counter);
+}
+
+void Archive::ReportKept(std::string_view property, std::string_view value, std::string_view kept,
+                         std::string_view problem) const
+{
+    ++valuesKept;
+    Archive member = Child(nullptr);
+    member.label = property;
+    std::string where = member.Where();
+    where.erase(0, where.find_first_not_of(": "));
+    // Once for each field: a value that strays does so on every save until its rule is mended.
+    static std::vector<std::string> reported;
+    if (std::ranges::find(reported, where) != reported.end())
+        return;
+    reported.push_back(where);
+    Log::Error("Saving, {} {} ({}), so {} is written in its place", where, problem, value, kept);
 }
 
 void Archive::Require(bool holds, std::string_view property, std::string_view problem) const
@@ -236,6 +345,7 @@ Archive Archive::Child(const nlohmann::json* childInput) const
     child.input = childInput;
     child.output = output;
     child.kind = kind;
+    child.bounds = bounds;
     child.parent = this;
     return child;
 }

@@ -6,15 +6,19 @@
 #include "engine/math/rect.h"
 #include "engine/system/files.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json_fwd.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace corvane::engine {
@@ -37,7 +41,18 @@ public:
 
     static void Read(std::string_view text, std::string_view documentName, Kind kind,
                      const std::function<void(Archive&)>& transfer);
-    static std::string Write(const std::function<void(Archive&)>& transfer);
+    /// Writing keeps every value `Within` its bounds, unless it is to stand as it is: for a damaged file made on
+    /// purpose, as a test makes one.
+    enum class Bounds { Kept, AsTheyStand };
+    static std::string Write(const std::function<void(Archive&)>& transfer, Bounds bounds = Bounds::Kept);
+    /// How many values writing has brought within their bounds since the game started.
+    static int ValuesKept();
+
+    /// Refuses a document with a list longer than `most` allows for the list's property ("" for a list in a list)
+    /// before any of it is read, so that a list far beyond its bounds costs neither the time nor the memory of a
+    /// whole reading.
+    static void RequireListsWithin(std::string_view text, std::string_view documentName,
+                                   const std::function<std::size_t(std::string_view property)>& most);
 
     bool IsReading() const { return output == nullptr; }
 
@@ -76,7 +91,61 @@ public:
             field = static_cast<Enum>(member->Choice(static_cast<std::size_t>(field), names));
     }
 
-    /// Refuses what was read unless `holds`. Writing is never refused.
+    /// A number that play keeps from `least` to `most`; reading refuses any other. Writing brings one that has strayed
+    /// to the nearer end and logs an error: the game must never write what it would refuse, and the rule that let the
+    /// value stray is at fault, not the player's town.
+    template <class T>
+    void Within(std::string_view property, T& value, std::type_identity_t<T> least, std::type_identity_t<T> most,
+                std::string_view problem)
+    {
+        Within(property, value, least, most, problem, problem);
+    }
+
+    /// The same, with a word for each side.
+    template <class T>
+    void Within(std::string_view property, T& value, std::type_identity_t<T> least, std::type_identity_t<T> most,
+                std::string_view tooLow, std::string_view tooHigh)
+    {
+        Keep(property, value, least, most, value < least ? tooLow : tooHigh);
+        (*this)(property, value);
+        Require(value >= least, property, tooLow);
+        Require(value <= most, property, tooHigh);
+    }
+
+    /// The same for a largest value that comes from the tuning data, which a rebalance may lower: reading brings a
+    /// value above `most` down to it, since an earlier build wrote it under a higher one, and refuses only what lies
+    /// below `least`.
+    template <class T>
+    void WithinTuned(std::string_view property, T& value, std::type_identity_t<T> least, std::type_identity_t<T> most,
+                     std::string_view problem)
+    {
+        Keep(property, value, least, most, problem);
+        (*this)(property, value);
+        if (IsReading() && value > most)
+            value = most;
+        Require(value >= least, property, problem);
+    }
+
+    /// When writing, brings a value that has strayed to the nearer end of its bounds, and logs an error, as `Within`
+    /// does. Reading is left to a `Require` that follows, once the values that the bounds depend on are read.
+    template <class T>
+    void Keep(std::string_view property, T& value, std::type_identity_t<T> least, std::type_identity_t<T> most,
+              std::string_view problem) const
+    {
+        if (IsReading() || bounds != Bounds::Kept)
+            return;
+        T kept = std::clamp(value, least, most);
+        if constexpr (std::is_floating_point_v<T>)
+            if (std::isnan(value))
+                kept = least;
+        if (kept == value)
+            return;
+        ReportKept(property, Shown(value), Shown(kept), problem);
+        value = kept;
+    }
+
+    /// Refuses what was read unless `holds`. Writing is never refused here: the body is read back whole before it is
+    /// stored.
     void Require(bool holds, std::string_view property, std::string_view problem) const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
@@ -101,12 +170,24 @@ private:
     Archive() = default;
 
     std::optional<Archive> Member(std::string_view property, bool required);
+
+    template <class T>
+    static std::string Shown(T value)
+    {
+        if constexpr (std::is_enum_v<T>)
+            return fmt::format("{}", static_cast<std::underlying_type_t<T>>(value));
+        else
+            return fmt::format("{}", value);
+    }
+    void ReportKept(std::string_view property, std::string_view value, std::string_view kept,
+                    std::string_view problem) const;
     Archive Child(const nlohmann::json* childInput) const;
     std::string Where() const;
 
     const nlohmann::json* input = nullptr;
     std::string* output = nullptr;
     Kind kind = Kind::Record;
+    Bounds bounds = Bounds::Kept;
     const Archive* parent = nullptr;
     /// The property's name, the document's at the top, or empty for an element of a list.
     std::string_view label;
@@ -193,6 +274,13 @@ template <class T>
 std::string ToJson(T& value)
 {
     return Archive::Write([&](Archive& archive) { Transfer(archive, value); });
+}
+
+/// Writes `value` with what lies beyond its bounds as it stands: a damaged body, made on purpose.
+template <class T>
+std::string ToJsonAsItStands(T& value)
+{
+    return Archive::Write([&](Archive& archive) { Transfer(archive, value); }, Archive::Bounds::AsTheyStand);
 }
 
 template <class T>

@@ -8,11 +8,7 @@
 
 namespace corvane {
 
-namespace {
-
-/// Ten times as many as the beds of a map built full at the top levels: no town comes near it, and a slot of so
-/// many still loads in a moment.
-std::size_t MostPeople()
+std::size_t CitizenManagerModel::MostPeople()
 {
     const auto mostBeds = [](const char* kind) {
         const BuildingTemplate& building = *LoadBuildingPrefab(kind);
@@ -23,13 +19,10 @@ std::size_t MostPeople()
                      static_cast<std::size_t>(mostBeds("Base")));
 }
 
-} // namespace
-
 void CitizenHealthModel::Properties(Archive& archive)
 {
     // A record whose health runs out goes with the citizen who dies of it, and a meal heals no further than full.
-    RecordLimits::Count(archive, "health", health, StarvationInfoStruct::FULL_HEALTH);
-    archive.Require(health > 0, "health", "must be above 0");
+    archive.Within("health", health, 1, StarvationInfoStruct::FULL_HEALTH, "must be above 0", "is too large");
     RecordLimits::Count(archive, "starvationHours", starvationHours);
 }
 
@@ -45,10 +38,9 @@ void CitizenManagerModel::Properties(Archive& archive)
     archive.List("citizenHealths", citizenHealths, most);
     RecordLimits::Count(archive, "unassignedCitizens", unassignedCitizens,
                         static_cast<int>(most) - static_cast<int>(std::min(citizens.size(), most)));
-    archive("birthProgress", birthProgress);
-    archive("DiedByStarvation", DiedByStarvation);
     // A whole birth is born within the hour, or given up for want of room.
-    archive.Require(birthProgress >= 0 && birthProgress < 1, "birthProgress", "must be from 0 to below 1");
+    archive.Within("birthProgress", birthProgress, 0, std::nextafter(1.0f, 0.0f), "must be from 0 to below 1");
+    archive("DiedByStarvation", DiedByStarvation);
 }
 
 void CitizenManagerModel::Save()

@@ -14,6 +14,10 @@ struct CitizenHealthModel {
 
 /// The population in a save slot.
 struct CitizenManagerModel {
+    /// Ten times as many as the beds of a map built full at the top levels: no town comes near it, and a slot of so
+    /// many still loads in a moment.
+    static std::size_t MostPeople();
+
     void Properties(Archive& archive);
     void Save();
     /// Comes after the buildings, the zombies and the skills: they decide where citizens work and sleep, whether

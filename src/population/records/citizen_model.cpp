@@ -174,6 +174,7 @@ void CitizenModel::Properties(Archive& archive)
     std::optional<std::string> type = citizenType;
     archive("citizenType", type);
     citizenType = type.value_or("");
+    // Each of these is a role, a plot or a place that the game has, and a link is whole or empty.
     archive.Require(!archive.IsStrict() || RoleOfClass(citizenType), "citizenType", "is no role");
     RecordLimits::Coordinate(archive, "xPos", xPos);
     RecordLimits::Coordinate(archive, "yPos", yPos);
@@ -182,8 +183,7 @@ void CitizenModel::Properties(Archive& archive)
     archive("isAtSleepingPosition", isAtSleepingPosition);
     archive("currentJob", currentJob);
     // The beds are counted with the buildings, so the slot checks the end of their list.
-    archive("SleepLocationIndex", SleepLocationIndex);
-    archive.Require(SleepLocationIndex >= -1, "SleepLocationIndex", "is no bed");
+    archive.Within("SleepLocationIndex", SleepLocationIndex, -1, std::numeric_limits<int>::max(), "is no bed");
     RecordLimits::Count(archive, "scrapHeld", scrapHeld);
     RecordLimits::Count(archive, "woodHeld", woodHeld);
     RecordLimits::Count(archive, "meatHeld", meatHeld);
@@ -199,10 +199,9 @@ void CitizenModel::Properties(Archive& archive)
                     "buildingID", isDigger ? "is no rubble heap of the map" : "is no wall section");
     archive("isUpLadder", isUpLadder);
     archive("isReturningHome", isReturningHome);
-    archive("citizenState", citizenState);
-    archive.Require(citizenState >= static_cast<int>(FighterState::IDLE_AT_HOME) &&
-                        citizenState <= static_cast<int>(FighterState::GOING_HOME),
-                    "citizenState", "is no state of a knife fighter");
+    // A knife fighter has only these states.
+    archive.Within("citizenState", citizenState, static_cast<int>(FighterState::IDLE_AT_HOME),
+                   static_cast<int>(FighterState::GOING_HOME), "is no state of a knife fighter");
 }
 
 void CitizenModel::Save(Citizen& citizen)

@@ -8,7 +8,6 @@ namespace {
 
 /// Ten minutes, in milliseconds.
 constexpr int LONGEST_STEP = 600'000;
-constexpr std::size_t MOST_STEPS = 1000;
 
 } // namespace
 
@@ -29,8 +28,10 @@ JobModel::JobModel(const Job& job)
 void JobModel::Properties(Archive& archive)
 {
     archive.List("JobSteps", JobSteps, MOST_STEPS);
-    archive("CurrentStep", CurrentStep);
     // A digger's job may have no steps, and then stands at the first.
+    archive.Keep("CurrentStep", CurrentStep, 0, std::max(0, static_cast<int>(std::ssize(JobSteps)) - 1),
+                 "is no step of the job");
+    archive("CurrentStep", CurrentStep);
     archive.Require(CurrentStep >= 0 && (CurrentStep < std::ssize(JobSteps) || CurrentStep == 0), "CurrentStep",
                     "is no step of the job");
     archive("JobKilled", JobKilled);

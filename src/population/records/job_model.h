@@ -15,6 +15,9 @@ struct JobStepModel {
 
 /// A job in a save slot: the steps of its present pass and its counters.
 struct JobModel {
+    /// Far more than any job has.
+    static constexpr std::size_t MOST_STEPS = 1000;
+
     JobModel() = default;
     explicit JobModel(const Job& job);
 

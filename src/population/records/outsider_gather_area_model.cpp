@@ -6,14 +6,6 @@
 
 namespace corvane {
 
-namespace {
-
-/// A morning's newcomers leave within the minute when they are not taken in, so a hundred mornings' worth at once lie
-/// far beyond any run.
-constexpr std::size_t MOST_NEWCOMERS = 100 * GlobalVariables::OUTSIDER_SPAWN_COUNT_MAX;
-
-} // namespace
-
 void OutsiderModel::Properties(Archive& archive)
 {
     using enum Outsider::OutsiderState;
@@ -23,17 +15,15 @@ void OutsiderModel::Properties(Archive& archive)
     RecordLimits::Coordinate(archive, "SpawnYPos", SpawnYPos);
     RecordLimits::Coordinate(archive, "GatherXPos", GatherXPos);
     RecordLimits::Coordinate(archive, "GatherYPos", GatherYPos);
-    archive("State", State);
-    archive("TimeToLeave", TimeToLeave);
-    archive.Require(TimeToLeave >= 0, "TimeToLeave", "must not be negative");
+    // A newcomer has only these states, and leaves at a moment of the game's time, which starts at nothing.
+    archive.Within("State", State, Arriving, Leaving, "is no state of a newcomer");
+    archive.Within("TimeToLeave", TimeToLeave, 0, std::numeric_limits<float>::max(), "must not be negative");
     archive("ShouldLeave", ShouldLeave);
-    archive.Require(State >= Arriving && State <= Leaving, "State", "is no state of a newcomer");
 }
 
 void OutsiderGatherAreaModel::Properties(Archive& archive)
 {
-    archive("probability", probability);
-    archive.Require(probability >= 0 && probability <= 1, "probability", "must be from 0 to 1");
+    archive.Within("probability", probability, 0, 1, "must be from 0 to 1");
     archive("TodaysOutsidersSpawned", TodaysOutsidersSpawned);
     archive.List("outsiderModels", outsiderModels, MOST_NEWCOMERS);
 }

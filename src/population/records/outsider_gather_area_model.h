@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/constants/global_variables.h"
 #include "population/newcomers/outsider.h"
 
 #include <vector>
@@ -22,6 +23,10 @@ struct OutsiderModel {
 
 /// The newcomers in a save slot.
 struct OutsiderGatherAreaModel {
+    /// A morning's newcomers leave within the minute when they are not taken in, so a hundred mornings' worth at once
+    /// lie far beyond any run.
+    static constexpr std::size_t MOST_NEWCOMERS = 100 * GlobalVariables::OUTSIDER_SPAWN_COUNT_MAX;
+
     void Properties(Archive& archive);
     void Save();
     void Load() const;

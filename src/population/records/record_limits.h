@@ -2,8 +2,6 @@
 
 #include "engine/data/archive.h"
 
-#include <cmath>
-
 /// What no game comes near. A record beyond it is damaged, and would overflow a sum or a walk.
 namespace corvane::RecordLimits {
 
@@ -13,16 +11,13 @@ inline constexpr int LARGEST_COUNT = 100'000'000;
 /// Transfers one coordinate of a place in the world.
 inline void Coordinate(engine::Archive& archive, std::string_view property, float& value)
 {
-    archive(property, value);
-    archive.Require(std::abs(value) <= FARTHEST, property, "is no place in the world");
+    archive.Within(property, value, -FARTHEST, FARTHEST, "is no place in the world");
 }
 
 /// Transfers a number of things, from none to `most`.
 inline void Count(engine::Archive& archive, std::string_view property, int& value, int most = LARGEST_COUNT)
 {
-    archive(property, value);
-    archive.Require(value >= 0, property, "must not be negative");
-    archive.Require(value <= most, property, "is too large");
+    archive.Within(property, value, 0, most, "must not be negative", "is too large");
 }
 
 } // namespace corvane::RecordLimits

@@ -14,9 +14,6 @@ namespace corvane {
 
 namespace {
 
-/// A crate waits to be opened, but not for a thousand.
-constexpr std::size_t MOST_CRATES = 1000;
-
 /// The longest fade from one season to the next, in seconds.
 constexpr float LongestSeasonFade()
 {
@@ -30,23 +27,19 @@ constexpr float LongestSeasonFade()
 
 void GameControllerModel::Properties(Archive& archive)
 {
-    archive("difficulty", difficulty);
     // A day adds one, and a continue keeps a part and takes one off, which never brings it below -1.
-    archive.Require(difficulty >= -1 && difficulty <= DayHour::LAST_CREDIBLE_DAY, "difficulty", "is beyond any run");
+    archive.Within("difficulty", difficulty, -1, DayHour::LAST_CREDIBLE_DAY, "is beyond any run");
     archive("IsGameOver", IsGameOver);
-    archive.List("tacticalPackages", tacticalPackages, MOST_CRATES);
+    // Every tier of crate can always be dropped, so a town may hold any number of them unopened.
+    archive("tacticalPackages", tacticalPackages);
     for (const auto& [property, state] :
          {std::pair{"currentSeasonState", &currentSeasonState}, {"nextSeasonState", &nextSeasonState}}) {
-        archive(property, *state);
-        archive.Require(*state >= 0 && *state < SEASON_STATE_COUNT, property, "is no season");
+        archive.Within(property, *state, 0, SEASON_STATE_COUNT - 1, "is no season");
     }
-    archive("currentSeasonTransitionProgress", currentSeasonTransitionProgress);
     // A fade ends in the frame in which it passes its end.
-    archive.Require(currentSeasonTransitionProgress >= 0 && currentSeasonTransitionProgress <= 1,
-                    "currentSeasonTransitionProgress", "must be from 0 to 1");
-    archive("currentSeasonTransitionDuration", currentSeasonTransitionDuration);
-    archive.Require(currentSeasonTransitionDuration >= 0 && currentSeasonTransitionDuration <= LongestSeasonFade(),
-                    "currentSeasonTransitionDuration", "is longer than any change of season");
+    archive.Within("currentSeasonTransitionProgress", currentSeasonTransitionProgress, 0, 1, "must be from 0 to 1");
+    archive.Within("currentSeasonTransitionDuration", currentSeasonTransitionDuration, 0, LongestSeasonFade(),
+                   "is longer than any change of season");
     archive("haltFire", haltFire);
 }
 

@@ -114,10 +114,11 @@ bool GameDatabaseInterface::SaveGame()
     Log::Info("Saving....");
     const std::string body = CurrentBody();
     bestValuesModel->Save();
-    const bool isSaved = TryWrite([&] {
+    const bool isSaved = bodyReadsBack ? TryWrite([&] {
         database.Put(SaveFileModel::CLASS, saveFileModel->saveFileName, body);
         database.Put(BestValuesModel::CLASS, BestValuesModel::KEY, engine::ToJson(*bestValuesModel));
-    });
+    })
+                                       : TellFailure();
     engine::GamesService::Flush();
     lastSaveFailed = !isSaved;
     if (isSaved && !quitting)
@@ -144,11 +145,16 @@ bool GameDatabaseInterface::TryWrite(const Action& changes)
         return true;
     } catch (const engine::FileError& failure) {
         Log::Error("The game could not be saved: {}", failure.what());
-        const std::string news = Text("save.failed");
-        Notifications::Post(news);
-        saveFailed.Raise(news);
-        return false;
+        return TellFailure();
     }
+}
+
+bool GameDatabaseInterface::TellFailure()
+{
+    const std::string news = Text("save.failed");
+    Notifications::Post(news);
+    saveFailed.Raise(news);
+    return false;
 }
 
 const std::string& GameDatabaseInterface::GetInitialBuildNum() const
@@ -159,7 +165,17 @@ const std::string& GameDatabaseInterface::GetInitialBuildNum() const
 std::string GameDatabaseInterface::CurrentBody()
 {
     saveFileModel->Save();
-    return engine::ToJson(*saveFileModel);
+    std::string body = engine::ToJson(*saveFileModel);
+    // What the next start would refuse is never written: the last save stays, and the player hears that this one
+    // failed. A fault of the rules, which is logged for the game's makers to mend.
+    try {
+        SaveFileModel::Read(body, saveFileModel->saveFileName);
+        bodyReadsBack = true;
+    } catch (const engine::FileError& failure) {
+        Log::Error("The game would not read back what it was about to save: {}", failure.what());
+        bodyReadsBack = false;
+    }
+    return body;
 }
 
 } // namespace corvane

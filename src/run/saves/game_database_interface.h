@@ -44,6 +44,8 @@ private:
     void FindBestValues();
     void BeginNewSlot(const std::string& key);
     bool TryWrite(const Action& changes);
+    /// Tells the player that the save failed; false.
+    bool TellFailure();
 
     engine::Database database;
     std::unique_ptr<SaveFileModel> saveFileModel;
@@ -52,6 +54,8 @@ private:
     bool maySave = false;
     bool isSaveDue = false;
     bool lastSaveFailed = false;
+    /// Whether the body that CurrentBody made last reads back as the next start would read it.
+    bool bodyReadsBack = true;
     /// Focus is lost, so nobody would read a notification.
     bool quitting = false;
 };

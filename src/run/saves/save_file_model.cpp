@@ -4,8 +4,13 @@
 #include "core/time/day_hour.h"
 #include "engine/data/archive.h"
 #include "engine/data/database.h"
+#include "population/skills/skill_tree.h"
+#include "world/map/map_data.h"
 
 #include <fmt/format.h>
+
+#include <map>
+#include <ranges>
 
 namespace corvane {
 
@@ -34,10 +39,46 @@ std::optional<SaveFileModel> SaveFileModel::Find(engine::Database& database, con
     if (!body)
         return std::nullopt;
     const std::string documentName = fmt::format("{}, slot {}", database.File().filename().string(), key);
-    auto slot = engine::FromJson<SaveFileModel>(*body, documentName, kind);
+    auto slot = Read(*body, documentName, kind);
     // Whatever the body says, it must never be written over another slot.
     slot.saveFileName = key;
     return slot;
+}
+
+SaveFileModel SaveFileModel::Read(std::string_view body, std::string_view documentName, Archive::Kind kind)
+{
+    Archive::RequireListsWithin(body, documentName, &MostEntries);
+    return engine::FromJson<SaveFileModel>(body, documentName, kind);
+}
+
+std::size_t SaveFileModel::MostEntries(std::string_view list)
+{
+    // The bounds that the records give their lists, by the lists' names, which no two records share.
+    static const std::map<std::string, std::size_t, std::less<>> most = {
+        {"buildings", BuildingsManagerModel::MostPlaces()},
+        {"rubbles", BuildingsManagerModel::MostHeaps()},
+        {"walls", BuildingsManagerModel::MostSections()},
+        {"buildingsInConstruction", BuildingsManagerModel::MostPlaces()},
+        {"burntPlots", BuildingsManagerModel::MostPlaces()},
+        {"citizens", CitizenManagerModel::MostPeople()},
+        {"citizenHealths", CitizenManagerModel::MostPeople()},
+        {"JobSteps", JobModel::MOST_STEPS},
+        {"outsiderModels", OutsiderGatherAreaModel::MOST_NEWCOMERS},
+        {"attainedSkillsUIDs", SkillTree::Get().skills.size()},
+        {"zombieGroups", ZombieManagerModel::MOST_ZOMBIE_GROUPS},
+        {"zombies", ZombieGroupModel::MostZombies()},
+        {"KeyframeValues", WeatherEventModel::MOST_KEYS},
+        {"KeyframeTimes", WeatherEventModel::MOST_KEYS},
+        {"tacticalPackages", std::numeric_limits<std::size_t>::max()},
+    };
+    // Any other list is no property of a slot of today, which the reading refuses, or one that an older record
+    // held and that the migration passes over.
+    static const std::size_t largest =
+        std::ranges::max(most | std::views::values | std::views::filter([](std::size_t bound) {
+                             return bound != std::numeric_limits<std::size_t>::max();
+                         }));
+    const auto found = most.find(list);
+    return found != most.end() ? found->second : largest;
 }
 
 void SaveFileModel::Properties(Archive& archive)
@@ -76,6 +117,9 @@ void SaveFileModel::CheckAcrossRecords(const Archive& archive) const
         archive.Require(DayHour{weather->StartDay, weather->StartHour}.GetHoursUntil({timeModel.day, timeModel.hour}) >=
                             0,
                         "environmentModel.ActiveWeatherEvent", "begins after the time of the slot");
+    // The registry keeps every heap of the map, cleared or not: a slot short of one would bring it back whole.
+    archive.Require(!archive.IsStrict() || buildingsManagerModel.rubbles.size() == MapData::Get().rubbles.size(),
+                    "buildingsManagerModel.rubbles", "must hold each heap of the map");
     const int beds = buildingsManagerModel.SleepLocationCount();
     for (const CitizenModel& citizen : citizenManagerModel.citizens)
         archive.Require(citizen.SleepLocationIndex < beds, "citizenManagerModel.citizens",

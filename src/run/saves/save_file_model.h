@@ -30,6 +30,10 @@ struct SaveFileModel {
     /// file, the slot, the field and the problem. Only a file of an older version is read as an older record.
     static std::optional<SaveFileModel> Find(engine::Database& database, const std::string& key,
                                              Archive::Kind kind = Archive::Kind::StrictRecord);
+    /// Reads a slot's body. A list far beyond its bound is refused before the rest is read.
+    static SaveFileModel Read(std::string_view body, std::string_view documentName,
+                              Archive::Kind kind = Archive::Kind::StrictRecord);
+    static std::size_t MostEntries(std::string_view list);
 
     void Properties(Archive& archive);
     /// Refuses references from one record into another that lead nowhere.

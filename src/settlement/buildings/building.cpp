@@ -154,7 +154,8 @@ Routine Building::OnFire()
     // Even a fire that is loaded with no time left lasts a frame: the citizens are loaded next, and their records count
     // this building among the places to sleep.
     do {
-        TimeRemainingOnFire -= Time::Delta();
+        // Never below nothing: a save in the frame after the last would store a time that no fire has.
+        TimeRemainingOnFire = std::max(0.0f, TimeRemainingOnFire - Time::Delta());
         if (fadesInFire)
             SetOpacity(Clamp01(TimeRemainingOnFire / FADE_TIME));
         co_await NextFrame();

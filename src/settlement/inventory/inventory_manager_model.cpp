@@ -8,8 +8,9 @@ namespace corvane {
 void InventoryManagerModel::Properties(Archive& archive)
 {
     const auto stock = [&](std::string_view property, auto& amount) {
-        archive(property, amount);
-        archive.Require(amount >= 0, property, "must not be negative");
+        // Spending never takes a stock below nothing.
+        archive.Within(property, amount, 0, std::numeric_limits<std::remove_reference_t<decltype(amount)>>::max(),
+                       "must not be negative");
     };
     stock("meatStock", resources.meat);
     stock("wheatStock", resources.wheat);

@@ -27,8 +27,7 @@ BuildingInConstructionModel BuildingInConstructionModel::Of(const BuildingInCons
 void BuildingInConstructionModel::Properties(Archive& archive)
 {
     const auto time = [&](std::string_view property, float& seconds) {
-        archive(property, seconds);
-        archive.Require(seconds >= 0 && seconds <= LONGEST_CREDIBLE_TIME, property, "is no time of a construction");
+        archive.Within(property, seconds, 0, LONGEST_CREDIBLE_TIME, "is no time of a construction");
     };
     archive("BuildingType", BuildingType);
     archive("PlotGroupIndex", PlotGroupIndex);
@@ -36,6 +35,7 @@ void BuildingInConstructionModel::Properties(Archive& archive)
     time("ConstructionTime", ConstructionTime);
     time("TimeThroughConstruction", TimeThroughConstruction);
     const BuildingTemplate* kind = LoadBuildingPrefab(BuildingType);
+    // Only the kinds of the catalogue are built.
     archive.Require(kind && kind->IsBuiltOnPlots(), "BuildingType", "is no kind of building");
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/constants/global_variables.h"
 #include "engine/data/archive.h"
+#include "engine/scene/time.h"
 #include "settlement/workplaces/farm.h"
 #include "settlement/workplaces/forge.h"
 
@@ -13,6 +14,9 @@ bool IsAbsentOrBelow(std::optional<int> value, int limit)
 {
     return !value || (*value >= 0 && *value < limit);
 }
+
+/// The most game time that one frame can take, at fast forward.
+constexpr float LONGEST_FRAME = engine::Time::MAX_REAL_DELTA * GlobalVariables::FAST_FORWARD_MULT;
 
 } // namespace
 
@@ -36,11 +40,20 @@ BuildingModel BuildingModel::Of(const Building& building)
 void BuildingModel::Properties(Archive& archive)
 {
     archive("buildingType", buildingType);
-    archive("level", level);
+    const BuildingTemplate* kind = LoadBuildingPrefab(buildingType);
+    // The levels are tuning data: a level that a build with more of them wrote comes down to today's top one.
+    archive.WithinTuned("level", level, 1, kind ? kind->GetMaxLevel() : 1, "is no level of this building");
     archive("plotIndex", plotIndex);
     archive("plotGroupIndex", plotGroupIndex);
     archive("state", state);
-    archive("metaFloat", metaFloat);
+    if (metaFloat && !archive.IsReading())
+        archive.Within("metaFloat", *metaFloat, 0, GlobalVariables::BUILDING_BURN_TIME, "must not be negative",
+                       "is longer than any fire");
+    else
+        archive("metaFloat", metaFloat);
+    // Earlier builds let a fire's time fall up to a frame below nothing before they looked at it.
+    if (archive.IsReading() && metaFloat && *metaFloat < 0 && *metaFloat >= -LONGEST_FRAME)
+        metaFloat = 0;
     archive("metaInt", metaInt);
     archive("metaInt2", metaInt2);
     if (archive.IsReading())
@@ -61,7 +74,8 @@ void BuildingModel::Check(const Archive& archive) const
 {
     const BuildingTemplate* kind = LoadBuildingPrefab(buildingType);
     archive.Require(kind && kind->IsBuiltOnPlots(), "buildingType", "is no kind of building");
-    archive.Require(level >= 1 && level <= kind->GetMaxLevel(), "level", "is no level of this building");
+    // Each of these is a value that no build has written: the game has only these states, and a fire starts at
+    // its whole length and stops at nothing.
     archive.Require(state >= 0 && state <= static_cast<int>(Building::BuildingState::ON_FIRE), "state",
                     "is no state of a building");
     archive.Require(metaFloat.value_or(0) >= 0, "metaFloat", "must not be negative");

@@ -24,21 +24,35 @@ void Refill(std::vector<Model>& models, const std::vector<Thing*>& things, Store
 
 } // namespace
 
+std::size_t BuildingsManagerModel::MostPlaces()
+{
+    return MapData::Get().PlotCount();
+}
+
+std::size_t BuildingsManagerModel::MostHeaps()
+{
+    return MapData::Get().rubbles.size();
+}
+
+std::size_t BuildingsManagerModel::MostSections()
+{
+    return WALL_LOCATION_NAMES.size();
+}
+
 void BuildingsManagerModel::Properties(Archive& archive)
 {
-    // Each list holds at most one entry for each plot, heap or section of the map.
-    const MapData& map = MapData::Get();
-    archive("baseLevel", baseLevel);
-    archive.List("buildings", buildings, map.PlotCount());
-    archive.List("rubbles", rubbles, map.rubbles.size());
-    archive.List("walls", walls, WALL_LOCATION_NAMES.size());
-    archive.List("buildingsInConstruction", buildingsInConstruction, map.PlotCount());
-    archive.List("burntPlots", burntPlots, map.PlotCount());
+    // The main base's levels are tuning data: a level that a build with more of them wrote comes down to today's top.
+    archive.WithinTuned("baseLevel", baseLevel, 0, LoadBuildingPrefab("Base")->GetMaxLevel(),
+                        "is no level of the main base");
+    archive.List("buildings", buildings, MostPlaces());
+    archive.List("rubbles", rubbles, MostHeaps());
+    archive.List("walls", walls, MostSections());
+    archive.List("buildingsInConstruction", buildingsInConstruction, MostPlaces());
+    archive.List("burntPlots", burntPlots, MostPlaces());
     RecordLimits::Count(archive, "aggregateKnifeFighterTarget", aggregateKnifeFighterTarget);
     if (!archive.IsReading())
         return;
-    archive.Require(baseLevel >= 0 && baseLevel <= LoadBuildingPrefab("Base")->GetMaxLevel(), "baseLevel",
-                    "is no level of the main base");
+    // The lists hold what the registry holds, each thing once, and the gate's section is built with every town.
     for (const RubbleModel& heap : rubbles)
         archive.Require(std::ranges::count(rubbles, heap.id, &RubbleModel::id) == 1, "rubbles", "holds a heap twice");
     for (const WallModel& wall : walls)

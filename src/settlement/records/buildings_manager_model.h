@@ -14,6 +14,11 @@ struct RubbleData;
 
 /// All that stands in the settlement, in a save slot.
 struct BuildingsManagerModel {
+    /// The most entries that each list may hold: one for each plot, heap or section of the map.
+    static std::size_t MostPlaces();
+    static std::size_t MostHeaps();
+    static std::size_t MostSections();
+
     void Properties(Archive& archive);
     void Save();
     /// Needs a registry as the map laid it out. It comes before the inventory, whose stock needs the stores, and before

@@ -2,6 +2,7 @@
 
 #include "core/constants/global_variables.h"
 #include "engine/data/archive.h"
+#include "population/records/record_limits.h"
 #include "world/weather/weather_controller.h"
 #include "world/weather/weather_data.h"
 
@@ -11,8 +12,8 @@ namespace corvane {
 
 namespace {
 
-/// The weather's own curves have a handful of keys.
-constexpr std::size_t MOST_KEYS = 1000;
+/// Ten days, five times the longest spell that the weather has ever been tuned to.
+constexpr int LONGEST_CREDIBLE_SPELL = 10 * GlobalVariables::HOURS_PER_DAY;
 
 } // namespace
 
@@ -31,18 +32,13 @@ WeatherEventModel::WeatherEventModel(const ActiveWeatherEvent& event)
 void WeatherEventModel::Properties(Archive& archive)
 {
     using GlobalVariables::HOURS_PER_DAY;
-    archive("WeatherType", WeatherType);
-    const auto type = static_cast<corvane::WeatherType>(WeatherType);
-    archive.Require(type >= WeatherType::Raining && type <= WeatherType::Drought, "WeatherType",
-                    "is no kind of weather");
-    archive("StartDay", StartDay);
-    archive.Require(StartDay >= 0 && StartDay <= DayHour::LAST_CREDIBLE_DAY, "StartDay", "is no day of a game");
-    archive("StartHour", StartHour);
-    archive.Require(StartHour >= 0 && StartHour < HOURS_PER_DAY, "StartHour", "is no hour of the day");
-    archive("HourLength", HourLength);
-    const WeatherData& data = WeatherData::Get();
-    archive.Require(HourLength >= data.eventMinHourLength && HourLength <= data.eventMaxHourLength, "HourLength",
-                    "is no length of a spell of weather");
+    // The kinds, days and hours are those that the game has.
+    archive.Within("WeatherType", WeatherType, static_cast<int>(WeatherType::Raining),
+                   static_cast<int>(WeatherType::Drought), "is no kind of weather");
+    archive.Within("StartDay", StartDay, 0, DayHour::LAST_CREDIBLE_DAY, "is no day of a game");
+    archive.Within("StartHour", StartHour, 0, HOURS_PER_DAY - 1, "is no hour of the day");
+    // The tuning gives the lengths, and a rebalance may shorten them: the bound is one that no tuning has come near.
+    archive.Within("HourLength", HourLength, 1, LONGEST_CREDIBLE_SPELL, "is no length of a spell of weather");
     archive.List("KeyframeValues", KeyframeValues, MOST_KEYS);
     archive.List("KeyframeTimes", KeyframeTimes, MOST_KEYS);
     archive.Require(!KeyframeValues.empty() && KeyframeValues.size() == KeyframeTimes.size() &&
@@ -67,12 +63,11 @@ ActiveWeatherEvent WeatherEventModel::Reconstruct() const
 void EnvironmentModel::Properties(Archive& archive)
 {
     archive("ActiveWeatherEvent", ActiveWeatherEvent);
-    archive("LightningCharge", LightningCharge);
-    // The charge strikes, and starts again from nothing, in the frame in which it reaches the threshold.
-    archive.Require(LightningCharge >= 0 && LightningCharge < WeatherData::Get().lightningStrikeChargeThreshold,
-                    "LightningCharge", "must be from 0 to below the threshold of a strike");
-    archive("LightningStrikeBuildingCount", LightningStrikeBuildingCount);
-    archive.Require(LightningStrikeBuildingCount >= 0, "LightningStrikeBuildingCount", "must not be negative");
+    // The charge strikes, and starts again from nothing, in the frame in which it reaches the threshold. That is
+    // tuning data: a charge that a build with a higher threshold stored strikes at once.
+    archive.WithinTuned("LightningCharge", LightningCharge, 0, WeatherData::Get().lightningStrikeChargeThreshold,
+                        "must be from 0 to the threshold of a strike");
+    RecordLimits::Count(archive, "LightningStrikeBuildingCount", LightningStrikeBuildingCount);
 }
 
 void EnvironmentModel::Save()

@@ -8,6 +8,9 @@ namespace corvane {
 
 /// A spell of weather in a save slot.
 struct WeatherEventModel {
+    /// The weather's own curves have a handful of keys.
+    static constexpr std::size_t MOST_KEYS = 1000;
+
     WeatherEventModel() = default;
     explicit WeatherEventModel(const ActiveWeatherEvent& event);
 

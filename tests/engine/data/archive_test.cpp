@@ -96,6 +96,56 @@ TEST(Archive, AStrictRecordHoldsExactlyWhatWasWritten)
     }
 }
 
+struct Reading {
+    void Properties(Archive& archive)
+    {
+        archive.Within("hour", hour, 0, 23, "is no hour");
+        archive.WithinTuned("health", health, 0, 1200, "is no health");
+    }
+
+    int hour = 0;
+    int health = 0;
+};
+
+using Bounds = StageTest;
+
+TEST_F(Bounds, WritingKeepsAValueWithinWhatReadingAllowsAndSaysSoOnce)
+{
+    const int keptBefore = Archive::ValuesKept();
+    Reading strayed{.hour = 24, .health = -3};
+    for (int save = 0; save < 2; ++save) {
+        Reading copy = strayed;
+        EXPECT_EQ(ToJson(copy), R"({"hour":23,"health":0})");
+    }
+    EXPECT_EQ(Archive::ValuesKept() - keptBefore, 4);
+    EXPECT_EQ(TakeLogged("hour is no hour (24), so 23 is written"), 1);
+    EXPECT_EQ(TakeLogged("health is no health (-3), so 0 is written"), 1);
+    // A damaged file made on purpose keeps what it was given.
+    EXPECT_EQ(ToJsonAsItStands(strayed), R"({"hour":24,"health":-3})");
+}
+
+TEST_F(Bounds, ReadingRefusesAValueBeyondItsBoundsButLowersOneOfTheTuning)
+{
+    EXPECT_THROW(FromJson<Reading>(R"({"hour":24,"health":5})", "slot"), FileError);
+    EXPECT_THROW(FromJson<Reading>(R"({"hour":3,"health":-1})", "slot"), FileError);
+    // Written by a build whose walls were stronger.
+    EXPECT_EQ(FromJson<Reading>(R"({"hour":3,"health":1500})", "slot").health, 1200);
+}
+
+TEST(Archive, AListBeyondItsBoundIsRefusedBeforeTheRestIsRead)
+{
+    const auto most = [](std::string_view list) -> std::size_t { return list == "people" ? 3 : 2; };
+    std::string crowd = R"({"people":[{"pets":[1,2]},{},{},{}])";
+    // Cut short: a whole reading would stop at the end, but the list is refused long before it.
+    EXPECT_THAT([&] { Archive::RequireListsWithin(crowd, "slot", most); },
+                testing::ThrowsMessage<FileError>(testing::StrEq("slot: people has more than 3 entries")));
+    EXPECT_THAT([&] { Archive::RequireListsWithin(R"({"people":[{"pets":[1,2,3]}]})", "slot", most); },
+                testing::ThrowsMessage<FileError>(testing::StrEq("slot: pets has more than 2 entries")));
+    EXPECT_NO_THROW(Archive::RequireListsWithin(R"({"people":[{"pets":[1,2]},[1,2]],"pets":[]})", "slot", most));
+    // What is no JSON at all is for the reading to name.
+    EXPECT_NO_THROW(Archive::RequireListsWithin("{broken", "slot", most));
+}
+
 using PlayerFiles = StageTest;
 
 TEST_F(PlayerFiles, AreKeptAcrossStarts)

@@ -145,7 +145,7 @@ TEST_F(StoredPeople, ABedPlaceStepOrStatePastTheEndOfItsListIsRefused)
         SCOPED_TRACE(field);
         SaveFileModel slot = stored;
         edit(StoredAs(slot, role));
-        StoreBody(engine::ToJson(slot));
+        StoreBody(engine::ToJsonAsItStands(slot));
         EXPECT_THAT([this] { EnterGame(); }, testing::ThrowsMessage<engine::FileError>(testing::HasSubstr(field)));
         EXPECT_EQ(TakeLogged("out of bounds") + TakeLogged("not found"), 0);
         GameStartInfo::SAVE_NUM = 2;

@@ -68,7 +68,7 @@ TEST_F(Skills, ALoadGivesTheValuesOfTheSaveAndNothingOfAnotherRun)
     for (const SkillSystemManagerModel& impossible :
          {SkillSystemManagerModel{-3, {}}, {0, {"forgotten"}}, {0, {"boots_1", "boots_1"}}}) {
         slot.skillSystemManagerModel = impossible;
-        StoreBody(engine::ToJson(slot));
+        StoreBody(engine::ToJsonAsItStands(slot));
         EXPECT_THROW(EnterGame(), engine::FileError);
     }
 }
