@@ -22,8 +22,8 @@ function SlotCase(kind, name, make, expected, options = {}) {
     };
 }
 
-// Values that no play makes, by the property's name. A wall's health is refused above its level's full health and
-// at or below 0 while the run goes on; an index past the end of its list, while -1 says "none".
+// Values that no play makes, by the property's name. A wall's health is refused at or below 0 while the run goes on;
+// an index past the end of its list, while -1 says "none".
 const NEGATIVE = [-1];
 const PAST_ANY_LIST = [1_000_000, -2];
 const ABSURD = [
@@ -34,7 +34,7 @@ const ABSURD = [
     [/^(totalZombieNumber|smallZombiesLeftToSpawn|bigZombiesLeftToSpawn|LightningStrikeBuildingCount)$/, NEGATIVE],
     [/^currentSeasonTransition(Progress|Duration)$/, NEGATIVE],
     [/^(plotIndex|plotGroupIndex|id|wallID|SleepLocationIndex|buildingIndex|buildingGroupIndex|buildingID|hordePathId)$/, PAST_ANY_LIST],
-    [/^(level|baseLevel)$/, [1000, -1]],
+    [/^(level|baseLevel)$/, [-1]],
     [/^(citizenState|zombieTask|state|currentSeasonState|nextSeasonState)$/, [1000]],
     [/^hour$/, [24, -1]],
     [/^(day|timePassedThisHour)$/, NEGATIVE],
@@ -43,11 +43,20 @@ const ABSURD = [
 
 function AbsurdValues(pointer, value) {
     const name = pointer.split('/').at(-1);
-    if (pointer.endsWith('/walls/0/currentHealth')) return [1e9, -5];
+    if (pointer.endsWith('/walls/0/currentHealth')) return [-5];
+    if (pointer.endsWith('/walls/0/level')) return [1000, -1];
     if (/^(buildingType|citizenType)$/.test(name)) return ['NoSuchKind'];
     if (/attainedSkillsUIDs\/0$/.test(pointer)) return ['no_such_skill'];
     if (typeof value !== 'number') return [];
     return ABSURD.find(([pattern]) => pattern.test(name))?.[1] ?? [];
+}
+
+// Values above a largest one that comes from the tuning data: a build with stronger walls or more levels wrote them,
+// and they load at today's largest.
+function AboveTheTuning(pointer) {
+    if (pointer.endsWith('/walls/0/currentHealth')) return [1e9];
+    if (/\/buildings\/0\/level$|\/baseLevel$/.test(pointer)) return [1000];
+    return [];
 }
 
 // Changes that play itself could make: fewer goods or points, a later hour, the snipers' hold-fire switch.
@@ -90,6 +99,8 @@ function PropertyCases(context) {
         cases.push(SlotCase('property mistyped', `${name} = ${body.Show(wrong)}`, (base) => body.Set(base, path, wrong), 'refuse'));
         for (const absurd of AbsurdValues(path, value))
             cases.push(SlotCase('property absurd', `${name} = ${absurd}`, (base) => body.Set(base, path, absurd), 'refuse'));
+        for (const above of AboveTheTuning(path))
+            cases.push(SlotCase('above the tuning', `${name} = ${above}`, (base) => body.Set(base, path, above), 'lowered'));
         const plausible = PlausibleValue(path, value);
         if (plausible !== undefined && !context.movement.Covers(path))
             cases.push(SlotCase('property plausible', `${name} = ${body.Show(plausible)}`, (base) => body.Set(base, path, plausible), 'keep'));

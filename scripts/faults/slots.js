@@ -62,18 +62,19 @@ function Discard(outcome) {
 }
 
 /// What is wrong with how the game met a slot, or null when it met it well. `expected` is "refuse" for damage,
-/// "keep" for a slot that play could make, and "either" where the game may do both, as long as it does it cleanly.
+/// "keep" for a slot that play could make, "either" where the game may do both, as long as it does it cleanly, and
+/// "lowered" for a value above a largest one of the tuning, which loads at that largest and only there.
 function JudgeSlot(context, outcome, slotText, expected, options = {}) {
     const trouble = game.Trouble(outcome.ending, { mayRefuseFile: true });
     if (trouble) return trouble;
     if (game.RefusesFile(outcome.ending) || !outcome.panels?.[1]) {
         if (!outcome.fileKept) return 'the file is refused, but changed';
-        return expected === 'keep' ? 'the whole file is refused, though play could make this slot' : null;
+        return expected === 'keep' || expected === 'lowered' ? 'the whole file is refused, though play could make this slot' : null;
     }
     if (!outcome.panels[2] || outcome.panels[2].unreadable) return 'the untouched slot 2 is no longer offered';
     if (outcome.panels[1].unreadable) {
         if (outcome.rows?.save1 !== slotText) return 'refused, but the slot was changed';
-        return expected === 'keep' ? 'refused, though play could make it' : null;
+        return expected === 'keep' || expected === 'lowered' ? 'refused, though a build could write it' : null;
     }
     // Entering a slot that shows as empty starts a new game in it, over the run that the file holds.
     if (outcome.panels[1].empty) return 'the slot is shown as empty';
@@ -81,6 +82,11 @@ function JudgeSlot(context, outcome, slotText, expected, options = {}) {
     const changes = Changes(context, slotText, written, options);
     if (expected === 'refuse')
         return changes.length ? `loaded, and written back as ${Describe(changes[0])}` : 'loaded, though play cannot make it';
+    if (expected === 'lowered') {
+        const lowered = changes.filter((change) => change.path === options.focus && Number(change.after) < Number(change.before));
+        if (lowered.length !== 1) return 'loaded, and not brought down to what today allows';
+        changes.splice(changes.indexOf(lowered[0]), 1);
+    }
     if (!outcome.state || outcome.state.scene !== 'game') return 'offered, but the game did not open it';
     return changes.length ? `loaded as something else: ${Describe(changes[0])}` : null;
 }

@@ -2,6 +2,7 @@
 
 #include "core/touch/in_world_touch_handler.h"
 #include "core/touch/world_button.h"
+#include "engine/data/archive.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_renderer.h"
 #include "engine/scene/stage.h"
@@ -115,6 +116,11 @@ nlohmann::json State(bool withSave)
         state["phase"] = tutorial->GetCurrentPhaseIndex();
     if (GameDatabaseInterface* saves = GameDatabaseInterface::Instance(); saves && withSave)
         state["save"] = nlohmann::json::parse(saves->CurrentBody());
+    // Counted once the body above is made and read back.
+    const GameDatabaseInterface::ReadBacks& readBacks = GameDatabaseInterface::BodiesReadBack();
+    state["readBack"] = {
+        {"bodies", readBacks.bodies}, {"refused", readBacks.refused}, {"clamped", engine::Archive::ValuesKept()}};
+    state["errors"] = Log::ErrorCount();
     return state;
 }
 

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int HOURS_BETWEEN_SAVES = 3;
 
+GameDatabaseInterface::ReadBacks readBacks;
+
 std::string ChosenKey()
 {
     if (SAVE_NUM >= 1 && SAVE_NUM <= SLOT_COUNT)
@@ -157,6 +159,11 @@ bool GameDatabaseInterface::TellFailure()
     return false;
 }
 
+const GameDatabaseInterface::ReadBacks& GameDatabaseInterface::BodiesReadBack()
+{
+    return readBacks;
+}
+
 const std::string& GameDatabaseInterface::GetInitialBuildNum() const
 {
     return saveFileModel->saveFileInitialBuild;
@@ -169,9 +176,11 @@ std::string GameDatabaseInterface::CurrentBody()
     // What the next start would refuse is never written: the last save stays, and the player hears that this one
     // failed. A fault of the rules, which is logged for the game's makers to mend.
     try {
+        ++readBacks.bodies;
         SaveFileModel::Read(body, saveFileModel->saveFileName);
         bodyReadsBack = true;
     } catch (const engine::FileError& failure) {
+        ++readBacks.refused;
         Log::Error("The game would not read back what it was about to save: {}", failure.what());
         bodyReadsBack = false;
     }

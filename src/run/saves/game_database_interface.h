@@ -26,6 +26,14 @@ public:
     bool LastSaveFailed() const { return maySave && lastSaveFailed; }
     /// Deletes the slot and leaves for the tutorial. False if the slot could not be deleted.
     bool RestartGame();
+
+    /// How many bodies the game has made to save, or to show, since it started, and how many of them would not read
+    /// back.
+    struct ReadBacks {
+        int bodies = 0;
+        int refused = 0;
+    };
+    static const ReadBacks& BodiesReadBack();
     void OnHourSave(int currentDay, int currentHour);
 
     const std::string& GetInitialBuildNum() const;
