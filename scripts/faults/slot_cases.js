@@ -33,7 +33,8 @@ const ABSURD = [
     [/^(meatHeld|woodHeld|scrapHeld|amountOfClearingDone|knifeFighterTarget|aggregateKnifeFighterTarget)$/, NEGATIVE],
     [/^(totalZombieNumber|smallZombiesLeftToSpawn|bigZombiesLeftToSpawn|LightningStrikeBuildingCount)$/, NEGATIVE],
     [/^currentSeasonTransition(Progress|Duration)$/, NEGATIVE],
-    [/^(plotIndex|plotGroupIndex|id|wallID|SleepLocationIndex|buildingIndex|buildingGroupIndex|buildingID|hordePathId)$/, PAST_ANY_LIST],
+    [/^(plotIndex|plotGroupIndex|id|wallID|SleepLocationIndex|buildingIndex|buildingGroupIndex|buildingID)$/, PAST_ANY_LIST],
+    [/^hordePathId$/, [-2]],
     [/^(level|baseLevel)$/, [-1]],
     [/^(citizenState|zombieTask|state|currentSeasonState|nextSeasonState)$/, [1000]],
     [/^hour$/, [24, -1]],
@@ -56,6 +57,7 @@ function AbsurdValues(pointer, value) {
 function AboveTheTuning(pointer) {
     if (pointer.endsWith('/walls/0/currentHealth')) return [1e9];
     if (/\/buildings\/0\/level$|\/baseLevel$/.test(pointer)) return [1000];
+    if (pointer.endsWith('/hordePathId')) return [1_000_000];
     return [];
 }
 
@@ -109,7 +111,8 @@ function PropertyCases(context) {
 }
 
 /// Every list of the base that has an entry, grown by copies of its first. A town that play makes stays in the
-/// hundreds; 100,000 is refused, and what lies between may load or be refused, but within the time of a case.
+/// hundreds; 100,000 is refused, and what lies between may load or be refused, but within the time of a case. The
+/// crates have no bound.
 function ListCases(context, sizes) {
     const cases = [];
     const lists = body.Properties(context.base).filter(({ value }) => Array.isArray(value) && value.length > 0);
@@ -120,7 +123,8 @@ function ListCases(context, sizes) {
                 const [wanted, got] = [body.Get(before, path).length, body.Get(after, path)?.length];
                 return wanted === got ? [] : [{ path, before: `${wanted} entries`, after: `${got} entries` }];
             };
-            const expected = size >= 100_000 ? 'refuse' : 'either';
+            // Any number of crates may wait to be opened, and they load in a time that grows with their number.
+            const expected = path.endsWith('/tacticalPackages') ? 'keep' : size >= 100_000 ? 'refuse' : 'either';
             cases.push(SlotCase('oversized list', `${path} x ${size}`, (base) => body.Set(base, path, grown()), expected, { compare: sameLength }));
         }
     }

@@ -22,8 +22,9 @@ bool IsWithin(T value, T least, T most)
 void HordeSpawnerModel::Properties(Archive& archive)
 {
     // A horde walks one of the paths of the map, from one end to a point along it, and spawns from its own count.
+    // The paths are tuning data: a horde of a build with more of them walks today's last.
     const int lastPath = ListTools::Count(ZombieData::Get().definedHordePaths) - 1;
-    archive.Within("hordePathId", hordePathId, 0, lastPath, "is no path of a horde");
+    archive.WithinTuned("hordePathId", hordePathId, 0, lastPath, "is no path of a horde");
     archive.Within("direction", direction, 0, 1, "must be 0 or 1");
     archive.Within("startPosInterpolValue", startPosInterpolValue, 0, 1, "must be from 0 to 1");
     archive.Within("endPosInterpolValue", endPosInterpolValue, 0, 1, "must be from 0 to 1");
