@@ -190,10 +190,12 @@ TEST(ZombieRecords, RefuseWhatCannotBe)
     for (const char* body :
          {R"({"zombieGroups": [{"zombies": [{"health": 10, "zombieTask": 3}]}]})",
           R"({"zombieGroups": [{"zombies": [{"health": 10, "zombieTask": -1}]}]})",
-          R"({"zombieGroups": [{"zombies": [{"health": -4}]}]})", R"({"currentHordeSpawner": {"hordePathId": 99}})",
-          R"({"currentHordeSpawner": {"hordePathId": -1}})",
+          R"({"zombieGroups": [{"zombies": [{"health": -4}]}]})", R"({"currentHordeSpawner": {"hordePathId": -1}})",
           R"({"currentHordeSpawner": {"totalZombieNumber": 0, "smallZombiesLeftToSpawn": 5}})"})
         EXPECT_THROW(engine::FromJson<ZombieManagerModel>(body, "night"), engine::FileError) << body;
+    // The paths are tuning data: the horde of a build with more of them walks today's last.
+    const auto night = engine::FromJson<ZombieManagerModel>(R"({"currentHordeSpawner": {"hordePathId": 99}})", "night");
+    EXPECT_EQ(night.currentHordeSpawner->hordePathId, std::ssize(ZombieData::Get().definedHordePaths) - 1);
 }
 
 TEST(ZombieData, RefusesAMapWithNoPoolOrNoPathForTheFirstHorde)
