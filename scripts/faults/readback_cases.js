@@ -31,6 +31,16 @@ function SavesAtRandomFrames(random, hours) {
     return lines;
 }
 
+/// Looks at the body of every frame for the next `hours` hours of the slot's clock, each one made and read back; or
+/// until the breach, where the clock stops with it, and not at all in a run that is over.
+function EveryFrame(slot, hours) {
+    if (slot.gameControllerModel.IsGameOver) return [];
+    if (slot.buildingsManagerModel.walls.some((wall) => wall.currentHealth < 100)) return ['until /save/gameControllerModel/IsGameOver == true 120'];
+    const lines = [];
+    for (let hour = 1; hour <= hours; ++hour) lines.push(`until /save/timeModel/hour == ${(slot.timeModel.hour + hour) % 24} 120`);
+    return lines;
+}
+
 /// Plays `script` on a file that holds `slot` in slot 1 (or none), and judges what came of it: the game's slot
 /// `slotNumber` must be offered again on the next start.
 function ReadBackCase(name, { slot, script, timeout, check, seed = 1, slotNumber = 1 }) {
@@ -101,7 +111,8 @@ function ReadBackCases({ sample = false, seed = 1 } = {}) {
         const seconds = sample ? 20 : 90;
         cases.push(ReadBackCase(`monkey ${seconds} s in a grown town, seed ${run}`, {
             slot: Fixture('grown_town'),
-            script: [`start 1`, `monkey ${seconds}`, 'focus lost', 'focus gained', ...SavesAtRandomFrames(random, sample ? 3 : 10)],
+            // The monkey may have left for the main menu; the run is entered again to go on saving it.
+            script: ['start 1', `monkey ${seconds}`, 'focus lost', 'focus gained', 'start 1', ...SavesAtRandomFrames(random, sample ? 3 : 10)],
             timeout: 600,
             seed: run,
         }));
@@ -109,9 +120,9 @@ function ReadBackCases({ sample = false, seed = 1 } = {}) {
     // Fires and storms, a horde, a breach, a run that is over, famine, a great town.
     const towns = sample ? ['storm_by_night', 'wall_about_to_fall'] : ['storm_by_night', 'drought', 'eve_of_the_horde', 'wall_about_to_fall', 'breached', 'famine', 'day_365', 'grown_town'];
     for (const town of towns)
-        cases.push(ReadBackCase(`the ${town.replaceAll('_', ' ')} town`, {
+        cases.push(ReadBackCase(`the fixture ${town}`, {
             slot: Fixture(town),
-            script: ['start 1', ...SavesAtRandomFrames(random, sample ? 6 : 30)],
+            script: ['start 1', ...EveryFrame(body.Parse(Fixture(town)), sample ? 1 : 3), ...SavesAtRandomFrames(random, sample ? 6 : 30)],
             timeout: 600,
         }));
     cases.push(ReadBackCase('the tutorial, and the run that it leads to', {
@@ -126,8 +137,20 @@ function ReadBackCases({ sample = false, seed = 1 } = {}) {
         timeout: 900,
         check: (state) => (state.save.gameControllerModel.tacticalPackages.length === presses ? null : `${state.save.gameControllerModel.tacticalPackages.length} crates of ${presses} were kept`),
     }));
+    cases.push(FiresBurningDown());
     cases.push(WallsBeforeTheRebalance());
     return cases;
+}
+
+/// A grown town with each of its buildings on fire and a few seconds from burning down, read on every frame.
+function FiresBurningDown() {
+    const town = body.Parse(Fixture('grown_town'));
+    town.buildingsManagerModel.buildings.forEach((building, index) => Object.assign(building, { state: 1, metaFloat: 0.5 + index * 0.37 }));
+    return ReadBackCase('fires burning down in a grown town', {
+        slot: body.Stringify(town),
+        script: ['start 1', ...EveryFrame(town, 1), 'focus lost', 'focus gained'],
+        check: (state) => (state.save.buildingsManagerModel.buildings.length === 0 ? null : 'a building still stands'),
+    });
 }
 
 /// A grown town saved by the build before the walls were rebalanced: each section at its full health of then.
@@ -136,7 +159,7 @@ function WallsBeforeTheRebalance() {
     for (const wall of town.buildingsManagerModel.walls) wall.currentHealth = WALL_MAXIMA_BEFORE_REBALANCE[wall.level];
     return ReadBackCase('walls at their full health from before the rebalance', {
         slot: body.Stringify(town),
-        script: ['start 1', 'wait 0.1'],
+        script: ['start 1', 'wait 0.1', 'focus lost', 'focus gained'],
         check: (state) => {
             for (const wall of state.save.buildingsManagerModel.walls)
                 if (wall.currentHealth !== WALL_MAXIMA[wall.level]) return `section ${wall.id} is written back at ${wall.currentHealth}, not at today's full health ${WALL_MAXIMA[wall.level]}`;
