@@ -70,6 +70,20 @@ TEST_F(SettlementRecords, AFireSavedAsItEndsLoadsAndBurnsDown)
     EXPECT_EQ(houses(), before - 1);
 }
 
+TEST_F(SettlementRecords, AFireThatAnEarlierBuildLeftBelowNothingLoadsAndBurnsDown)
+{
+    Build("House");
+    // Such a build let a fire's time fall up to a frame below nothing before it looked at it.
+    LoadEdited([](SaveFileModel& s) {
+        BuildingModel& house = s.buildingsManagerModel.buildings.back();
+        house.state = static_cast<int>(Building::BuildingState::ON_FIRE);
+        house.metaFloat = -0.4f;
+    });
+    const std::size_t standing = Saved().buildingsManagerModel.buildings.size();
+    RunFrames(2);
+    EXPECT_EQ(Saved().buildingsManagerModel.buildings.size(), standing - 1);
+}
+
 TEST_F(SettlementRecords, ALevelBeyondTodaysTopComesDownToIt)
 {
     // A build whose buildings had more levels wrote these.
