@@ -530,6 +530,8 @@ TEST_F(Saves, ValuesThatPlayCannotMakeAreRefusedAndTheSlotKept)
         {[](SaveFileModel& s) { s.citizenManagerModel.citizenHealths[0].health = 101; }, "health is too large"},
         {[](SaveFileModel& s) { s.citizenManagerModel.citizenHealths[0].health = 0; }, "health must be above 0"},
         {[](SaveFileModel& s) { s.citizenManagerModel.birthProgress = 1; }, "must be from 0 to below 1"},
+        {[](SaveFileModel& s) { s.citizenManagerModel.citizenHealths.pop_back(); },
+         "fewer health records than there are people"},
         {[](SaveFileModel& s) { s.citizenManagerModel.unassignedCitizens = 50'000'000; },
          "unassignedCitizens is too large"},
         {[](SaveFileModel& s) { s.zombieManagerModel.zombieGroups = {Pool({.health = 11})}; },

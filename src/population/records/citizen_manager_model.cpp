@@ -41,6 +41,11 @@ void CitizenManagerModel::Properties(Archive& archive)
     // A whole birth is born within the hour, or given up for want of room.
     archive.Within("birthProgress", birthProgress, 0, std::nextafter(1.0f, 0.0f), "must be from 0 to below 1");
     archive("DiedByStarvation", DiedByStarvation);
+    // Everyone recruited brings a health record, and only a death by hunger takes one away with its citizen; deaths
+    // of other kinds leave theirs in the pool. Fewer records than people would leave someone who neither eats nor
+    // starves.
+    archive.Require(citizenHealths.size() >= static_cast<std::size_t>(GetPopulationCount()), "citizenHealths",
+                    "holds fewer health records than there are people");
 }
 
 void CitizenManagerModel::Save()
@@ -53,6 +58,12 @@ void CitizenManagerModel::Save()
         citizenHealths.push_back({record.GetHealth(), record.GetStarvationHours()});
     for (Citizen* citizen : people.GetCitizens())
         citizens.emplace_back().Save(*citizen);
+    // Should the rules ever lose a record, the one left without it is written at full health, as reading demands.
+    if (const auto population = static_cast<std::size_t>(GetPopulationCount()); citizenHealths.size() < population) {
+        Log::Error("Saving, {} people have {} health records, so the rest are written at full health", population,
+                   citizenHealths.size());
+        citizenHealths.resize(population, {StarvationInfoStruct::FULL_HEALTH, 0});
+    }
 }
 
 void CitizenManagerModel::Load() const
