@@ -55,7 +55,8 @@ void OpenFile(const std::filesystem::path& file)
         Logger().sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, MAX_FILE_BYTES, 1));
     } catch (const spdlog::spdlog_ex& failure) {
         // The log is only for looking into trouble afterwards: no reason to keep anybody from playing.
-        Warning("{}: the log cannot be written, so it goes to standard error only: {}", file.string(), failure.what());
+        Warning("{}: the log cannot be written, so only its warnings and errors are kept, on standard error: {}",
+                file.string(), failure.what());
     }
     Logger().set_pattern(PATTERN);
 }
