@@ -123,8 +123,10 @@ function ListCases(context, sizes) {
                 const [wanted, got] = [body.Get(before, path).length, body.Get(after, path)?.length];
                 return wanted === got ? [] : [{ path, before: `${wanted} entries`, after: `${got} entries` }];
             };
-            // Any number of crates may wait to be opened, and they load in a time that grows with their number.
-            const expected = path.endsWith('/tacticalPackages') ? 'keep' : size >= 100_000 ? 'refuse' : 'either';
+            // Any number of crates may wait to be opened, and the pool of health records keeps those of everyone who
+            // died of aught but hunger; both load in a time that grows with their number.
+            const unbounded = ['/tacticalPackages', '/citizenHealths'].some((list) => path.endsWith(list));
+            const expected = unbounded ? 'keep' : size >= 100_000 ? 'refuse' : 'either';
             cases.push(SlotCase('oversized list', `${path} x ${size}`, (base) => body.Set(base, path, grown()), expected, { compare: sameLength }));
         }
     }

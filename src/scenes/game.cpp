@@ -7,6 +7,7 @@
 #include "engine/data/games_service.h"
 #include "engine/data/preferences.h"
 #include "feedback/audio/audio_manager.h"
+#include "run/saves/game_database_interface.h"
 #include "run/saves/menu_database_interface.h"
 #include "scenes/game_data.h"
 #include "scenes/game_scene.h"
@@ -44,6 +45,12 @@ Game::Game(const Options& options)
         return MayLeave(
             canStay, [this] { application.Close(); }, [this] { isPlayLost = true; });
     };
+}
+
+bool Game::IsPlayLost() const
+{
+    // A run left for the menu after a failed save has lost its last hours too, though the game goes on.
+    return isPlayLost || GameDatabaseInterface::WasPlayLost();
 }
 
 Game::~Game()

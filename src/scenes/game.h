@@ -28,7 +28,7 @@ public:
 
     engine::Application& GetApplication() { return application; }
     /// The game has ended after a save that failed, so that what was played since the last one is lost.
-    bool IsPlayLost() const { return isPlayLost; }
+    bool IsPlayLost() const;
 
 private:
     engine::DataFolder dataFolder;

@@ -157,6 +157,7 @@ TEST_F(Saves, AFailedSaveStopsTheWayToTheMenuOnce)
         EXPECT_EQ(SceneController::Instance()->IsChangingScene(), leaves);
         EXPECT_FALSE(Controller().IsGamePaused) << "a notification only appears while time runs";
     }
+    EXPECT_TRUE(GameDatabaseInterface::WasPlayLost()) << "the game will end with a failure, even from the menu";
 }
 
 TEST_F(Saves, NothingWritesARestartedSlotBack)
@@ -665,7 +666,6 @@ TEST_F(Saves, AListLongerThanAnyGameMakesIsRefusedBeforeItIsRead)
         std::size_t entries;
     };
     for (const auto& [list, entries] : {Case{"/citizenManagerModel/citizens", 20'000},
-                                        {"/citizenManagerModel/citizenHealths", 20'000},
                                         {"/buildingsManagerModel/buildings", 1000},
                                         {"/buildingsManagerModel/walls", 100},
                                         {"/zombieManagerModel/zombieGroups", 10'000},

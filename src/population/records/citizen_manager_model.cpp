@@ -6,6 +6,8 @@
 #include "settlement/buildings/building_template.h"
 #include "world/map/map_data.h"
 
+#include <limits>
+
 namespace corvane {
 
 std::size_t CitizenManagerModel::MostPeople()
@@ -35,7 +37,8 @@ void CitizenManagerModel::Properties(Archive& archive)
 {
     const std::size_t most = MostPeople();
     archive.List("citizens", citizens, most);
-    archive.List("citizenHealths", citizenHealths, most);
+    // A death of any kind but hunger leaves its record in the pool, so over endless days it grows without a bound.
+    archive.List("citizenHealths", citizenHealths, std::numeric_limits<std::size_t>::max());
     RecordLimits::Count(archive, "unassignedCitizens", unassignedCitizens,
                         static_cast<int>(most) - static_cast<int>(std::min(citizens.size(), most)));
     // A whole birth is born within the hour, or given up for want of room.

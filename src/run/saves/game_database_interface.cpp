@@ -128,12 +128,20 @@ bool GameDatabaseInterface::SaveGame()
     return isSaved;
 }
 
+void GameDatabaseInterface::StopSaving()
+{
+    playLost |= LastSaveFailed();
+    maySave = false;
+}
+
 bool GameDatabaseInterface::RestartGame()
 {
     SaveGame();
     Log::Info("Removing save file: {}", saveFileModel->saveFileName);
     if (!TryWrite([this] { database.Remove(SaveFileModel::CLASS, saveFileModel->saveFileName); }))
         return false;
+    // The run is given up on purpose: nothing of it is lost.
+    lastSaveFailed = false;
     StopSaving();
     Time::SetScale(1);
     SceneController::Instance()->StartLoadingTutorialScene();

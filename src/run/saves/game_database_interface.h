@@ -20,8 +20,11 @@ public:
     bool SaveGame();
     /// Saves once this frame has done all its work.
     void SaveAtEndOfFrame() { isSaveDue = true; }
-    /// For a run that is being left: what still happens behind the loading screen does not count.
-    void StopSaving() { maySave = false; }
+    /// For a run that is being left: what still happens behind the loading screen does not count. Left after a save
+    /// that failed, what was played since is lost, and the game ends with a failure whenever it ends.
+    void StopSaving();
+    /// Whether a run of this start was left with what was played since its last save lost.
+    static bool WasPlayLost() { return playLost; }
     /// Whether leaving now would lose what was played since the last save that worked.
     bool LastSaveFailed() const { return maySave && lastSaveFailed; }
     /// Deletes the slot and leaves for the tutorial. False if the slot could not be deleted.
@@ -62,6 +65,7 @@ private:
     bool maySave = false;
     bool isSaveDue = false;
     bool lastSaveFailed = false;
+    static inline bool playLost = false;
     /// Whether the body that CurrentBody made last reads back as the next start would read it.
     bool bodyReadsBack = true;
     /// Focus is lost, so nobody would read a notification.

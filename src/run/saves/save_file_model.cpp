@@ -61,7 +61,7 @@ std::size_t SaveFileModel::MostEntries(std::string_view list)
         {"buildingsInConstruction", BuildingsManagerModel::MostPlaces()},
         {"burntPlots", BuildingsManagerModel::MostPlaces()},
         {"citizens", CitizenManagerModel::MostPeople()},
-        {"citizenHealths", CitizenManagerModel::MostPeople()},
+        {"citizenHealths", std::numeric_limits<std::size_t>::max()},
         {"JobSteps", JobModel::MOST_STEPS},
         {"outsiderModels", OutsiderGatherAreaModel::MOST_NEWCOMERS},
         {"attainedSkillsUIDs", SkillTree::Get().skills.size()},
