@@ -185,9 +185,10 @@ void MenuController::AskToDelete(const std::string& saveFileName)
     OpenPopupMenu(Text("0332"), [saveFileName] { MenuDatabaseInterface::Instance()->DeleteSave(saveFileName); });
 }
 
-void MenuController::AskToDeleteDamaged(const std::string& saveFileName)
+void MenuController::AskToDeleteDamaged(const std::string& saveFileName, bool isCopyKept)
 {
-    OpenPopupMenu(Text("slot.deleteDamaged"),
+    // The copy of an earlier start outlasts the deletion only until a new settlement is kept in the slot.
+    OpenPopupMenu(Text(isCopyKept ? "slot.deleteDamagedWithCopy" : "slot.deleteDamaged"),
                   [saveFileName] { MenuDatabaseInterface::Instance()->DeleteSave(saveFileName); });
 }
 

@@ -27,8 +27,9 @@ public:
 
     // Nothing is removed until the popup is confirmed.
     static void AskToDelete(const std::string& saveFileName);
-    /// A slot that cannot be read is kept in the file when it is deleted, and the question says so.
-    static void AskToDeleteDamaged(const std::string& saveFileName);
+    /// A slot that cannot be read is kept in the file when it is deleted, and the question says so, and what the
+    /// deletion gives up where the copy of an earlier start could bring the slot back.
+    static void AskToDeleteDamaged(const std::string& saveFileName, bool isCopyKept);
     /// Puts the copy of an earlier start in the place of a slot that cannot be read, or says that it could not.
     static void BringBack(int saveNum);
     static void WipeHighScores();

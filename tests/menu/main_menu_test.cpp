@@ -125,6 +125,9 @@ TEST_F(MainMenu, ADamagedSlotIsBroughtBackFromTheCopyOfAnEarlierStart)
     EXPECT_EQ(TextOf("savePanel2/copyText"), "Day 12 can be brought back");
     EXPECT_FALSE(IsShown("savePanel2/playButton") || IsShown("savePanel2/deleteButton"));
     EXPECT_FALSE(IsShown("savePanel1/bringBackButton")) << "an empty slot has nothing to bring back";
+    Press("savePanel2/discardButton");
+    EXPECT_EQ(TextOf("popup/messageLabel"), Text("slot.deleteDamagedWithCopy")) << "it says what deleting gives up";
+    Press("popup/cancelButton");
 
     Press("savePanel2/bringBackButton");
     EXPECT_EQ(TextOf("savePanel2/dayText"), "Day 12");

@@ -165,7 +165,7 @@ void SavePanel::OnBringBackButtonPressed() const
 void SavePanel::OnDeleteButtonPressed() const
 {
     if (content == Content::Unreadable)
-        MenuController::AskToDeleteDamaged(GameStartInfo::SAVE_FILE_KEYS.at(saveNum));
+        MenuController::AskToDeleteDamaged(GameStartInfo::SAVE_FILE_KEYS.at(saveNum), isCopyKept);
 }
 
 void SavePanel::OnSaveInfoButtonPressed() const
