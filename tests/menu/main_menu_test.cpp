@@ -2,6 +2,7 @@
 #include "core/text/localisation_manager.h"
 #include "engine/data/games_service.h"
 #include "engine/data/preferences.h"
+#include "engine/system/files.h"
 #include "engine/ui/slider.h"
 #include "feedback/audio/audio_manager.h"
 #include "menu/menu_scene_test.h"
@@ -88,10 +89,12 @@ TEST_F(MainMenu, DeletesOneSlotAndOnlyWhenConfirmed)
     EXPECT_FALSE(IsShown("popup") || IsShown("saveInfoView"));
 }
 
-TEST_F(MainMenu, ADamagedSlotIsDeletedOnlyWhenConfirmedAndKeptInTheFile)
+TEST_F(MainMenu, ADamagedSlotIsDeletedOnlyWhenConfirmedAndKeptBesideTheFile)
 {
-    for (const char* aside : {"save2.damaged", "save2.damaged-2"}) {
-        const std::string damaged = fmt::format("{{\"worldName\": \"{}\"", aside);
+    const std::filesystem::path file = Saves().File();
+    for (const char* suffix : {".damaged", ".damaged-2"}) {
+        const std::filesystem::path aside = file.parent_path() / (file.stem().string() + "-save2.json" + suffix);
+        const std::string damaged = fmt::format("{{\"worldName\": \"{}\"", suffix);
         Store(2, damaged);
         OpenMenu();
         EXPECT_EQ(TextOf("savePanel2/emptyText"), "Damaged, and left as it was");
@@ -104,7 +107,7 @@ TEST_F(MainMenu, ADamagedSlotIsDeletedOnlyWhenConfirmedAndKeptInTheFile)
         Press("savePanel2/deleteButton");
         Press("popup/confirmButton");
         EXPECT_FALSE(Saves().Find(SaveFileModel::CLASS, "save2"));
-        EXPECT_EQ(Saves().Find(SaveFileModel::CLASS, aside), damaged) << "no body set aside before is lost";
+        EXPECT_EQ(engine::ReadFile(aside), damaged) << "beside the file, and no body set aside before is lost";
         EXPECT_EQ(TextOf("savePanel2/emptyText"), "Empty");
     }
     Press("savePanel2/playButton");
@@ -133,7 +136,8 @@ TEST_F(MainMenu, ADamagedSlotIsBroughtBackFromTheCopyOfAnEarlierStart)
     EXPECT_EQ(TextOf("savePanel2/dayText"), "Day 12");
     EXPECT_TRUE(IsShown("savePanel2/playButton"));
     EXPECT_FALSE(IsShown("savePanel2/bringBackButton") || IsShown("savePanel2/copyText"));
-    EXPECT_EQ(Saves().Find(SaveFileModel::CLASS, "save2.damaged"), damaged);
+    const std::filesystem::path file = Saves().File();
+    EXPECT_EQ(engine::ReadFile(file.parent_path() / (file.stem().string() + "-save2.json.damaged")), damaged);
     Press("savePanel2/playButton");
     EXPECT_TRUE(RunUntil([] { return SceneController::Instance()->IsGameScene(); }, 3));
 }

@@ -5,6 +5,7 @@
 #include "core/stats/stats_models.h"
 #include "core/text/localisation_manager.h"
 #include "engine/data/archive.h"
+#include "engine/system/files.h"
 #include "run/saves/save_file_model.h"
 
 namespace corvane {
@@ -201,9 +202,12 @@ void MenuDatabaseInterface::SetDamagedAside(const std::string& saveName)
     } catch (const Database::Error&) {
         throw;
     } catch (const engine::FileError& failure) {
+        // Beside the file, as a damaged file of settings is: it outlasts whatever becomes of the file.
+        const std::filesystem::path& file = database.File();
         const std::string aside = engine::SetAsideName(
-            saveName, [this](const std::string& key) { return database.Find(SaveFileModel::CLASS, key).has_value(); });
-        database.Put(SaveFileModel::CLASS, aside, *body);
+            (file.parent_path() / fmt::format("{}-{}.json", file.stem().string(), saveName)).string(),
+            [](const std::string& name) { return std::filesystem::exists(name); });
+        engine::ReplaceFile(aside, *body);
         Log::Warning("{}; set aside as {}", failure.what(), aside);
     }
 }

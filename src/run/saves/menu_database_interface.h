@@ -27,8 +27,8 @@ public:
     std::optional<SaveFileModel> FindSave(const std::string& saveName);
     /// The slot as the copy of an earlier start holds it, if that reads whole.
     static std::optional<SaveFileModel> FindInStartCopy(const std::string& saveName);
-    /// A slot that cannot be read is kept in the file as `save1.damaged`, then `save1.damaged-2` and on. A failure
-    /// is logged, and leaves the record where it is.
+    /// A slot that cannot be read is kept beside the file, as `corvane-save1.json.damaged` for `corvane.db`, then
+    /// `corvane-save1.json.damaged-2` and on. A failure is logged, and leaves the record where it is.
     void DeleteSave(const std::string& saveName);
     /// Puts the slot of the copy of an earlier start in the place of one that cannot be read, which is kept as a
     /// deleted one is. A failure is logged, and changes nothing.
