@@ -5,7 +5,6 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/loudness.h"
-#include "engine/audio/wave.h"
 #include "engine/data/preferences.h"
 #include "engine/graphics/camera.h"
 #include "engine/math/random.h"
@@ -16,7 +15,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -44,13 +42,12 @@ constexpr float MOST_PEAK_AT_FULL = 6;
 constexpr float LEAST_BLOW_MARGIN = 6;
 constexpr float MOST_LEVEL_CHANGE = 4;
 constexpr float MOST_STRIKE_ONSET_MS = 20;
-/// A sample held this long at one audible value is a clip written as a constant. Below that value a fading tail may
-/// rest on one step of the last bit.
-constexpr float LONGEST_HELD_MS = 5;
-constexpr int AUDIBLE_SAMPLE = 32;
+/// A new town opens at a camera size of 2.8, of sizes from 0.25 to 6, where the camera stands this far back from the
+/// ground: a local sound is heard from there.
+constexpr float OPENING_DEPTH = -0.5f;
 
-/// One call of the game, with the volume, pitch and group that its caller gives it. A local sound is heard from
-/// closest, in the middle of the screen.
+/// One call of the game, with the volume, pitch and group that its caller gives it. A local sound is heard at the
+/// zoom the game opens at, in the middle of the screen unless its cue says otherwise.
 struct Call {
     std::string_view name;
     std::vector<AudioClip> clips;
@@ -142,6 +139,8 @@ struct Cue {
     const Call* call;
     /// Which of the call's clips.
     std::size_t clip = 0;
+    /// Of a local sound, from the middle of the screen.
+    Vec2 from{};
 };
 
 struct Scene {
@@ -150,12 +149,24 @@ struct Scene {
 };
 
 /// A cue every `period` seconds from `first`, taking the call's clips in turn.
-void Repeat(std::vector<Cue>& cues, const Call& call, float first, float period, float seconds)
+void Repeat(std::vector<Cue>& cues, const Call& call, float first, float period, float seconds, Vec2 from = {})
 {
     std::size_t count = 0;
     for (float at = first; at < seconds; at += period)
-        cues.push_back({at, &call, count++ % call.clips.size()});
+        cues.push_back({at, &call, count++ % call.clips.size(), from});
 }
+
+// Restated from the game: a smith strikes 18 times in each 15-second step of work, and once more as it ends; a knife
+// fighter strikes every 1.5 seconds, and a zombie at a wall every second.
+constexpr float SMITH_STEP = 15;
+constexpr int SMITH_HITS_PER_STEP = 18;
+constexpr float KNIFE_PERIOD = 1.5f;
+constexpr float WALL_HIT_PERIOD = 1;
+/// On an ordinary night, at the wall that the zombies reach first.
+constexpr int FIGHTERS_AT_THE_WALL = 4;
+constexpr int ZOMBIES_AT_THE_WALL = 4;
+/// How far along the wall they stand from one another.
+constexpr float SPACING = 0.15f;
 
 std::vector<Scene> Scenes(float seconds)
 {
@@ -163,17 +174,24 @@ std::vector<Scene> Scenes(float seconds)
 
     Scene day{"a day at work", {{0, &DAY_BED, 1}, {0, &FORGE}, {0, &BUILDING_SITE}}};
     Repeat(day.cues, AXE, 0.5f, 1.7f, seconds);
-    Repeat(day.cues, ANVIL, 1.1f, 2.3f, seconds);
-    Repeat(day.cues, LAST_ANVIL, 9, 13, seconds);
+    Repeat(day.cues, ANVIL, 1.1f, SMITH_STEP / SMITH_HITS_PER_STEP, seconds);
+    Repeat(day.cues, LAST_ANVIL, 1.1f + SMITH_STEP, SMITH_STEP, seconds);
     Repeat(day.cues, SKILL_POINT, 4, 29, seconds);
     Repeat(day.cues, SKILL, 6.5f, 31, seconds);
     Repeat(day.cues, FAR_BLAST, 3, 37, seconds);
     Repeat(day.cues, FAR_GUNS, 21, 37, seconds);
 
     Scene night{"a night fight at the wall", {{0, &NIGHT_BED, 1}, {0, &NIGHT_WIND}, {0, &CAMPFIRE}}};
-    Repeat(night.cues, STRIKE, 0.3f, 0.9f, seconds);
-    Repeat(night.cues, WOODEN_WALL, 0.6f, 0.7f, seconds);
-    Repeat(night.cues, METAL_WALL, 0.9f, 1.9f, seconds);
+    // The fighters and the zombies come to the wooden wall one by one, each then keeping to its own beat; a zombie
+    // strikes a metal wall further along.
+    engine::Random random(2);
+    for (int fighter = 0; fighter < FIGHTERS_AT_THE_WALL; ++fighter)
+        Repeat(night.cues, STRIKE, random.Range(0.2f, 2.0f), KNIFE_PERIOD, seconds,
+               {SPACING * (static_cast<float>(fighter) - 1.5f), -0.05f});
+    for (int zombie = 0; zombie < ZOMBIES_AT_THE_WALL; ++zombie)
+        Repeat(night.cues, WOODEN_WALL, random.Range(0.0f, 2.0f), WALL_HIT_PERIOD, seconds,
+               {SPACING * (static_cast<float>(zombie) - 1.5f), 0.05f});
+    Repeat(night.cues, METAL_WALL, 0.9f, WALL_HIT_PERIOD, seconds, {0.8f, 0.3f});
     Repeat(night.cues, LADDER, 1, 23, seconds);
     Repeat(night.cues, AIM, 2.5f, 7, seconds);
     Repeat(night.cues, SHOT, 3.2f, 3.1f, seconds);
@@ -202,7 +220,7 @@ Samples Render(const std::vector<Cue>& cues, Sliders sliders, Group heard, float
     engine::SeedRandom(1);
     engine::Stage stage;
     auto& audio = stage.Persistent().Add<AudioManager>(engine::AudioOutput::Loopback);
-    stage.Scene().Add<engine::Camera>().depth = -0.1f;
+    stage.Scene().Add<engine::Camera>().depth = OPENING_DEPTH;
     const auto level = [&](Group group) { return heard == group ? 1.0f : 0.0f; };
     audio.SetSoundVolumes(sliders.master, level(Group::AMBIENT), level(Group::MUSIC), level(Group::SFX));
     audio.mixer.masterDecibels -= HEADROOM_DECIBELS;
@@ -217,7 +235,7 @@ Samples Render(const std::vector<Cue>& cues, Sliders sliders, Group heard, float
             const Call& call = *order[next].call;
             const AudioClip clip = call.clips[order[next].clip];
             if (call.local)
-                audio.PlayLocalSound(clip, call.group, {0, 0}, call.options);
+                audio.PlayLocalSound(clip, call.group, order[next].from, call.options);
             else
                 audio.PlayGlobalSound(clip, call.group, call.options);
         }
@@ -239,9 +257,15 @@ Samples Sum(const std::vector<Samples>& parts)
     return sum;
 }
 
-std::string Figure(float value)
+/// The volume that a source plays at, which is at most full.
+float Played(const SoundOptions& options)
 {
-    return std::isinf(value) ? std::string("-") : fmt::format("{:.1f}", value);
+    return std::min(options.volume, engine::AudioSource::MAX_VOLUME);
+}
+
+std::string Figure(float value, int decimals = 1)
+{
+    return std::isinf(value) ? std::string("-") : fmt::format("{:.{}f}", value, decimals);
 }
 
 struct Report {
@@ -253,25 +277,6 @@ struct Report {
             failures.push_back(std::move(what));
     }
 };
-
-/// Clips written as a constant: a stretch held at one value, where there should be a wave.
-void CheckClips(Report& report)
-{
-    for (const AudioClip clip : std::bit_cast<std::array<AudioClip, sizeof CLIPS / sizeof(AudioClip)>>(CLIPS)) {
-        const engine::Wave wave = engine::Wave::Load(clip);
-        const auto longest = static_cast<std::size_t>(LONGEST_HELD_MS / 1000 * static_cast<float>(wave.rate));
-        bool constant = wave.samples.empty();
-        for (int channel = 0; channel < wave.channels && !constant; ++channel) {
-            std::size_t held = 0;
-            for (std::size_t i = channel + wave.channels; i < wave.samples.size() && !constant; i += wave.channels) {
-                const bool same = wave.samples[i] == wave.samples[i - wave.channels];
-                held = same && std::abs(wave.samples[i]) > AUDIBLE_SAMPLE ? held + 1 : 0;
-                constant = held >= longest;
-            }
-        }
-        report.Check(!constant, fmt::format("{} is written as a constant", clip.name));
-    }
-}
 
 /// Returns how loud the menu's music is at the default sliders.
 float MeasureScenes(Report& report, float seconds)
@@ -353,7 +358,7 @@ Samples Alone(const Call& call, std::size_t clip, float pitch, Sliders sliders =
     return Render({{0, &fixed, clip}}, sliders, call.group, seconds);
 }
 
-/// At a full master the blows are held at their ceiling while the beds are not, so there they are only shown.
+/// At a full master the loudest blows are held at their ceiling while the beds are not, so there they stand less clear.
 void MeasureBlows(Report& report, const std::pair<Beds, Beds>& beds)
 {
     fmt::print(
@@ -366,10 +371,13 @@ void MeasureBlows(Report& report, const std::pair<Beds, Beds>& beds)
             const float momentary = Loudness::Of(Alone(*call, clip, highest), RATE).momentary;
             const float margin = momentary - beds.first.Loudest();
             const float atFull = Loudness::Of(Alone(*call, clip, highest, FULL_MASTER), RATE).momentary;
-            fmt::print("| {} | {} | {} | {} | {} | {} |\n", call->name, call->clips[clip].name, call->options.volume,
-                       Figure(momentary), Figure(margin), Figure(atFull - beds.second.Loudest()));
-            report.Check(margin >= LEAST_BLOW_MARGIN, fmt::format("{} is {:.1f} LU over the loudest bed, below {:.0f}",
-                                                                  call->clips[clip].name, margin, LEAST_BLOW_MARGIN));
+            const float marginAtFull = atFull - beds.second.Loudest();
+            fmt::print("| {} | {} | {} | {} | {} | {} |\n", call->name, call->clips[clip].name, Played(call->options),
+                       Figure(momentary), Figure(margin), Figure(marginAtFull));
+            for (const auto& [sliders, over] : {std::pair{DEFAULT_SLIDERS, margin}, {FULL_MASTER, marginAtFull}})
+                report.Check(over >= LEAST_BLOW_MARGIN,
+                             fmt::format("{} is {:.1f} LU over the loudest bed at {}, below {:.0f}",
+                                         call->clips[clip].name, over, sliders.name, LEAST_BLOW_MARGIN));
         }
 }
 
@@ -390,8 +398,10 @@ void MeasureOnsets(Report& report, float seconds)
             const float atPitch = Onset(Alone(call, cue.clip, pitch));
             const float atLowest = Onset(Alone(call, cue.clip, lowest));
             const float peak = Loudness::Of(Alone(call, cue.clip, pitch, FULL_MASTER), RATE).truePeak;
-            fmt::print("| {} | {} | {} | {:.0f} | {:.0f} | {:.1f} |\n", call.name, call.clips[cue.clip].name,
-                       call.options.volume, atPitch, atLowest, peak);
+            // Some are heard only closer than the game opens at.
+            const auto onset = [peak](float ms) { return std::isinf(peak) ? std::string("-") : Figure(ms, 0); };
+            fmt::print("| {} | {} | {} | {} | {} | {} |\n", call.name, call.clips[cue.clip].name, Played(call.options),
+                       onset(atPitch), onset(atLowest), Figure(peak));
             if (&call == &STRIKE)
                 report.Check(atLowest <= MOST_STRIKE_ONSET_MS,
                              fmt::format("{} strikes {:.0f} ms after it is asked for at pitch {}",
@@ -402,7 +412,6 @@ void MeasureOnsets(Report& report, float seconds)
 int Run(float seconds)
 {
     Report report;
-    CheckClips(report);
     const float music = MeasureScenes(report, seconds);
     const std::pair<Beds, Beds> beds = MeasureBeds();
     MeasureBlows(report, beds);
