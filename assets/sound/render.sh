@@ -26,8 +26,6 @@ desk=$(mktemp -d)
 trap 'rm -rf "$desk"' EXIT
 layers=()
 
-sox() { command sox -R -V1 "$@"; }
-
 # ms TIME: a time as SoX takes it.
 ms() { echo "$(($1 * RATE / 1000))s"; }
 
@@ -37,16 +35,22 @@ next_layer() {
     layers+=(-v 1 "$file")
 }
 
-# refuse_constant EFFECTS...: stops the render if any wave of a `synth` among the effects comes out as a constant, as
-# SoX writes some sweeps. Each is made alone, for the length that the first `synth` gives.
+# refuse_constant ARGUMENTS...: stops the render if any wave of a `synth` among SoX's arguments comes out as a
+# constant, as SoX writes some sweeps. Each is made alone, for the length that its `synth` gives, or for a second.
 refuse_constant() {
-    local length=$2 i
+    local length=1 i
     for ((i = 1; i < $#; i++)); do
         local wave=${!i} next=$((i + 1))
+        if [[ $wave == synth ]]; then
+            length=1
+            [[ ${!next} =~ ^[0-9.:]+s?$ ]] && length=${!next}
+            continue
+        fi
         [[ $wave =~ ^(sine|square|triangle|sawtooth|trapezium|exp)$ && ${!next} =~ [0-9][:+/-][0-9] ]] || continue
         local range
-        range=$(sox -r $RATE -c 1 -n -t f32 - synth "$length" "$wave" "${!next}" | command sox -t f32 -r $RATE -c 1 - \
-            -n stats 2>&1 | awk '/^Min level/ { low = $3 } /^Max level/ { print $3 - low }')
+        range=$(command sox -R -V1 -r $RATE -c 1 -n -t f32 - synth "$length" "$wave" "${!next}" |
+            command sox -t f32 -r $RATE -c 1 - -n stats 2>&1 |
+            awk '/^Min level/ { low = $3 } /^Max level/ { print $3 - low }')
         if awk -v range="$range" 'BEGIN { exit !(range < 0.01) }'; then
             echo "$recipe: synth $wave ${!next} comes out as a constant; write the sweep another way" >&2
             exit 1
@@ -54,9 +58,14 @@ refuse_constant() {
     done
 }
 
+# Every run of SoX, the recipes' own too, is first looked over for a sweep that would come out as a constant.
+sox() {
+    [[ " $* " != *" synth "* ]] || refuse_constant "$@"
+    command sox -R -V1 "$@"
+}
+
 # layer AT LEVEL EFFECTS...: a mono layer made from nothing, so its effects begin with `synth`.
 layer() {
-    refuse_constant "${@:3}"
     next_layer
     sox -r $RATE -c 1 -n "$file" "${@:3}" gain -n $(($2 - HEADROOM)) pad $(($1 * RATE / 1000))s
 }
