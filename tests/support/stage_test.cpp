@@ -1,5 +1,6 @@
 #include "support/stage_test.h"
 
+#include "core/achievements/achievements.h"
 #include "core/text/localisation_manager.h"
 #include "engine/data/games_service.h"
 #include "engine/data/preferences.h"
@@ -14,7 +15,7 @@ StageTest::StageTest()
     engine::SeedRandom(1);
     engine::Input::Reset();
     engine::Preferences::Open(dataFolder.path / "preferences.json");
-    engine::GamesService::Open(dataFolder.path / "games-service.json");
+    engine::GamesService::Open(dataFolder.path / "games-service.json", {Achievements::IDS, Leaderboards::IDS});
     stage.Persistent().Add<LocalisationManager>();
 }
 

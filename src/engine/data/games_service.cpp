@@ -12,11 +12,15 @@ namespace {
 Known known;
 
 /// Refuses a name that the service does not know, which would be lost when the file is next written.
+bool IsKnown(std::span<const std::string_view> names, std::string_view name)
+{
+    return names.empty() || std::ranges::find(names, name) != names.end();
+}
+
 void RequireKnown(const Archive& archive, std::string_view property, std::string_view name,
                   std::span<const std::string_view> names)
 {
-    archive.Require(names.empty() || std::ranges::find(names, name) != names.end(), property,
-                    fmt::format("holds \"{}\", which the game does not know", name));
+    archive.Require(IsKnown(names, name), property, fmt::format("holds \"{}\", which the game does not know", name));
 }
 
 struct Standings {
@@ -97,6 +101,9 @@ void Unlock(std::string_view achievement)
 
 void ReportProgress(std::string_view achievement, float current, float goal)
 {
+    // Kept, the file would be set aside at the next start: the name belongs in the game's list.
+    if (!IsKnown(known.achievements, achievement))
+        return Log::Error("\"{}\" is no achievement that the game knows, so it is not kept", achievement);
     const float progress = Clamp01(current / goal);
     if (progress <= Progress(achievement))
         return;
@@ -115,6 +122,8 @@ float Progress(std::string_view achievement)
 
 void SubmitScore(std::string_view leaderboard, std::int64_t score)
 {
+    if (!IsKnown(known.leaderboards, leaderboard))
+        return Log::Error("\"{}\" is no leaderboard that the game knows, so it is not kept", leaderboard);
     if (score <= BestScore(leaderboard))
         return;
     standings.leaderboards[std::string(leaderboard)] = score;

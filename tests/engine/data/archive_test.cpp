@@ -150,6 +150,7 @@ using PlayerFiles = StageTest;
 
 TEST_F(PlayerFiles, AreKeptAcrossStarts)
 {
+    GamesService::Open(dataFolder.path / "games-service.json");
     Preferences::SetFloat("VOLUME", 0.25f);
     Preferences::Save();
     GamesService::ReportProgress("far", 5, 10);
@@ -197,7 +198,14 @@ TEST_F(PlayerFiles, AchievementsWithAnUnknownOrDamagedKeyAreSetAside)
     EXPECT_TRUE(GamesService::Open(dataFolder.path / "games-service.json", {KNOWN_ACHIEVEMENTS, KNOWN_LEADERBOARDS}));
     EXPECT_EQ(GamesService::Progress("far"), 0.5f);
 
+    // What the game would then refuse, it does not write.
     const auto file = dataFolder.path / "games-service.json";
+    GamesService::Unlock("fur");
+    GamesService::SubmitScore("dayz", 3);
+    EXPECT_EQ(TakeLogged("that the game knows, so it is not kept"), 2);
+    GamesService::Unlock("near");
+    EXPECT_TRUE(GamesService::Open(file, {KNOWN_ACHIEVEMENTS, KNOWN_LEADERBOARDS}));
+
     for (const char* damage : {
              R"({"achievements": {"far": 0.5}, "leaderboardz": {"days": 9}})",
              R"({"achievements": {"far": 0.5}})",
